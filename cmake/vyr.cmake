@@ -30,6 +30,8 @@ function(vyr_windows_program target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_link_libraries(${target} PRIVATE vyr_no_throw)
     target_link_options(${target} PRIVATE -static -s -mwindows -municode -Wl,--gc-sections)
+    # No link time in the header: the same sources give the same bytes on every build.
+    target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
   endif()
 endfunction()
 
