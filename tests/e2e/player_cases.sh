@@ -138,6 +138,10 @@ case_menu_entries() {
     vyrdrive key "$title" Z
     check_that "and still answers: Z, the hotkey of entry 10 (not drawn), starts its program" \
         wait_for_file "$disc/key10.exe.ran" 10
+    vyrdrive key "$title" F12
+    check_that "F12 opens entry 9's text file in Notepad, as Windows would" \
+        vyrdrive wait-window "自述.txt - Notepad" 10000
+    vyrdrive close "自述.txt - Notepad" || true
 
     vyrdrive key "$title" ESCAPE
     check "Esc ends the player with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"

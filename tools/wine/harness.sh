@@ -25,6 +25,8 @@ WINE_BG_PID=${WINE_BG_PID:-}
 # Faces our programs ask for, all served by WenQuanYi Micro Hei.
 WINE_HARNESS_FONT_FACES=(宋体 新宋体 黑体 华文隶书 楷体 仿宋 微软雅黑 SimSun NSimSun SimHei STLiti KaiTi FangSong "Microsoft YaHei")
 WINE_HARNESS_FONT_TARGET="WenQuanYi Micro Hei"
+# Wine's own caption-button font (package fonts-wine).
+WINE_HARNESS_MARLETT=/usr/share/wine/fonts/marlett.ttf
 
 _wh_log() { printf 'wine-harness: %s\n' "$*" >&2; }
 
@@ -118,18 +120,27 @@ _wh_xvfb_start() {
     export DISPLAY=":$(head -n1 "$dispfile" | tr -dc 0-9)"
 }
 
-# wine_harness_map_fonts DIR: maps the faces our programs ask for onto an
-# installed font, in the prefix WINEPREFIX names. Writes the table as a
-# UTF-16LE .reg file in DIR (reg add mangles non-ASCII value names) and
-# imports it.
-wine_harness_map_fonts() {
-    local reg="${1:?usage: wine_harness_map_fonts DIR}/fonts.reg" face body
+# wine_harness_fill_prefix DIR: gives the prefix WINEPREFIX names what a
+# Chinese Windows has and a new prefix here lacks: the faces our programs ask
+# for (mapped onto an installed font), Marlett, which draws the caption
+# buttons (Wine on Debian does not load its own fonts, so a close box shows as
+# the letter "r"), and the file types a menu's documents have, so that a text
+# file opens in Notepad and a web page in the browser. The registry part is a
+# UTF-16LE .reg file written to DIR (reg add mangles non-ASCII value names).
+wine_harness_fill_prefix() {
+    local reg="${1:?usage: wine_harness_fill_prefix DIR}/prefix.reg" face body fonts
     body=$'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
     for face in "${WINE_HARNESS_FONT_FACES[@]}"; do
         body+="\"$face\"=\"$WINE_HARNESS_FONT_TARGET\""$'\r\n'
     done
+    body+=$'\r\n[HKEY_CLASSES_ROOT\\.txt]\r\n@="txtfile"\r\n'
+    body+=$'\r\n[HKEY_CLASSES_ROOT\\.htm]\r\n@="htmlfile"\r\n'
+    body+=$'\r\n[HKEY_CLASSES_ROOT\\.html]\r\n@="htmlfile"\r\n'
     { printf '\xff\xfe'; printf '%s' "$body" | iconv -f UTF-8 -t UTF-16LE; } >"$reg"
-    wine regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1
+    wine regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1 || return 1
+    fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    mkdir -p "$fonts"
+    cp "$WINE_HARNESS_MARLETT" "$fonts/marlett.ttf"
 }
 
 _wh_configure_prefix() {
@@ -139,13 +150,14 @@ _wh_configure_prefix() {
     # A crashing program must not leave a dialog that stalls the run.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
         _wh_log "could not turn off the crash dialog"
-    wine_harness_map_fonts "$WINE_HARNESS_DIR" || _wh_log "could not import the font replacements"
+    wine_harness_fill_prefix "$WINE_HARNESS_DIR" || _wh_log "could not fill in the prefix's fonts and file types"
 }
 
 # True if the registry files on disk already hold our settings.
 _wh_prefix_configured() {
     grep -q '^"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null &&
-        grep -q 'Fonts\\\\Replacements' "$WINEPREFIX/user.reg" 2>/dev/null
+        grep -q 'Fonts\\\\Replacements' "$WINEPREFIX/user.reg" 2>/dev/null &&
+        [[ -f $WINEPREFIX/drive_c/windows/Fonts/marlett.ttf ]]
 }
 
 # wine_harness_start DIR: prefix DIR/prefix (made once, reused later), Xvfb,
