@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12 (run as root, or with
-# sudo available). Packages already present are not fetched again.
+# sudo available). Packages already present are not fetched again. Says in
+# one line what it installs; apt's own output goes to LOG when one is given.
+#
+#   tools/setup.sh [LOG]
 set -eu
-packages=(cmake g++ libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64
-          xvfb xdotool imagemagick fonts-wqy-microhei clang libclang-rt-14-dev)
+packages=(cmake g++ libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64 fonts-wine
+          xvfb xdotool x11-utils imagemagick fonts-wqy-microhei clang libclang-rt-14-dev)
+log=${1:-/dev/stdout}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "Debian packages: all there."
+  exit 0
+fi
+echo "Installing the Debian packages ${missing[*]}${1:+ (apt's output: $1)} ..."
+if ! {
   dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+} >"$log" 2>&1; then
+  [ -z "${1:-}" ] || tail -n 20 "$1"
+  echo "Installing the packages failed." >&2
+  exit 1
 fi
