@@ -15,7 +15,7 @@ mkdir -p "$build"
 
 bash "$root/tools/setup.sh" "$build/setup.log"
 
-# shellcheck source=wine/harness.sh
+# shellcheck source=SCRIPTDIR/wine/harness.sh
 source "$root/tools/wine/harness.sh"
 export WINEPREFIX=$build/wizard-wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export LANG=C.UTF-8

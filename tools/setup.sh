@@ -18,7 +18,9 @@ if [ ${#missing[@]} -eq 0 ]; then
   echo "Debian packages: all there."
   exit 0
 fi
-echo "Installing the Debian packages ${missing[*]}${1:+ (apt's output: $1)} ..."
+where=""
+[ -z "${1:-}" ] || where=" (output: $1)"
+echo "Installing the Debian packages ${missing[*]}$where ..."
 if ! {
   dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
   $sudo apt-get update -q
