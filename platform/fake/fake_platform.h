@@ -1,7 +1,8 @@
 #pragma once
 // The test backend: one screen of a chosen size, controls as plain records,
 // dialogs that answer what the test scripted, and a record of everything the
-// program drew, opened and showed.
+// program drew, opened and showed. Ending the program ends it: no further
+// line of the handler runs, and no later event reaches it.
 
 #include <map>
 #include <optional>
@@ -50,17 +51,30 @@ struct Desktop {
     std::vector<Text> fileDialogStartNames;
     std::vector<Text> shellOpens;
     std::vector<Message> messages;
-    std::optional<int> exitCode;
+    std::optional<int> exitCode;  // set when the program has ended
     bool windowDestroyed = false;
 };
 
 // Forgets the window and everything recorded; a new desktop.
 void reset();
 Desktop& desktop();
-// Whether runWindow has made a window since the last reset.
-bool windowOpen();
-const WindowEvents& events();
 Control& control(ControlId id);
+
+// What a user does, delivered as the window's event loop delivers it: the
+// backend's own part first (the key code folded, a chosen list entry put
+// into the edit field), then the program's handler. A program whose window
+// has gone ends with exit code 0 once the handler returns; a program that has
+// ended receives nothing.
+void click(ControlId button);
+void pressKey(unsigned virtualKey, int modifiers);
+void releaseKey(ControlId control, unsigned virtualKey);
+void pressMouse(ControlId control, int x, int y, int modifiers);
+// The list's selection moves to the entry and the backend hears of it; the
+// combo box shows the entry in its edit field only after that, as Windows
+// does.
+void chooseListEntry(ControlId list, int index);
+// The close box: the window is destroyed.
+void closeWindow();
 const std::vector<Drawn>& drawings(ControlId board);
 
 }  // namespace platform::fake

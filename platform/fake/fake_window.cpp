@@ -2,13 +2,13 @@
 #include <cassert>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/key_code.h"
 
 namespace platform::fake {
 namespace {
 
 struct State {
     Desktop desktop;
-    bool open = false;
     WindowEvents events{};
     std::map<ControlId, Control> controls;
     std::map<ControlId, std::vector<Drawn>> drawings;
@@ -20,12 +20,28 @@ State& state() {
     return current;
 }
 
+// Thrown by endProgram and caught where the event came in, so that nothing
+// after the end runs, as after a process exit.
+struct ProgramEnd {};
+
+// Runs the program's part of one event.
+template <typename Handler>
+void deliver(const Handler& handler) {
+    Desktop& shown = state().desktop;
+    if (shown.exitCode) return;
+    try {
+        handler();
+    } catch (const ProgramEnd&) {
+        return;
+    }
+    // Without its window the event loop ends, and the program with it.
+    if (shown.windowDestroyed) shown.exitCode = 0;
+}
+
 }  // namespace
 
 void reset() { state() = State(); }
 Desktop& desktop() { return state().desktop; }
-bool windowOpen() { return state().open; }
-const WindowEvents& events() { return state().events; }
 
 Control& control(ControlId id) {
     const auto found = state().controls.find(id);
@@ -34,6 +50,46 @@ Control& control(ControlId id) {
 }
 
 const std::vector<Drawn>& drawings(ControlId board) { return state().drawings[board]; }
+
+void click(ControlId button) {
+    deliver([button] {
+        if (state().events.buttonClicked) state().events.buttonClicked(button);
+    });
+}
+
+void pressKey(unsigned virtualKey, int modifiers) {
+    deliver([virtualKey, modifiers] {
+        if (state().events.keyPressed) state().events.keyPressed(keyCodeOf(virtualKey), modifiers);
+    });
+}
+
+void releaseKey(ControlId control, unsigned virtualKey) {
+    deliver([control, virtualKey] {
+        if (state().events.keyReleased) state().events.keyReleased(control, keyCodeOf(virtualKey));
+    });
+}
+
+void pressMouse(ControlId control, int x, int y, int modifiers) {
+    deliver([=] {
+        if (state().events.mousePressed) state().events.mousePressed(control, x, y, modifiers);
+    });
+}
+
+void chooseListEntry(ControlId list, int index) {
+    Control& combo = control(list);
+    assert(index >= 0 && index < static_cast<int>(combo.list.size()) && "no such entry");
+    const Text entry = combo.list[static_cast<size_t>(index)];
+    combo.selection = index;
+    deliver([&] {
+        // Windows reports the new selection before the edit field shows it;
+        // the handler must already read the chosen entry there.
+        combo.text = entry;
+        if (state().events.listSelected) state().events.listSelected(list);
+    });
+    combo.text = entry;
+}
+
+void closeWindow() { deliver(destroyWindow); }
 
 }  // namespace platform::fake
 
@@ -46,7 +102,6 @@ using fake::state;
 
 int runWindow(const WindowSpec& design, const WindowEvents& events) {
     auto& current = state();
-    current.open = true;
     current.events = events;
     current.controls.clear();
     const ControlSpec window{theWindow, ControlKind::Label, (desktop().screenWidth - design.width) / 2,
@@ -59,7 +114,7 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
         current.controls[c.id] = {c, c.text ? Text(c.text) : Text(), c.shown, c.left, c.top, c.width, c.height,
                                   InputMode::Normal, {}, -1, c.font.face ? Text(c.font.face) : Text(), 0};
     }
-    if (events.created) events.created();
+    if (events.created) fake::deliver(events.created);
     return desktop().exitCode.value_or(0);
 }
 
@@ -149,7 +204,8 @@ int screenHeight() { return desktop().screenHeight; }
 void showMessage(const Text& text, const Text& caption) { desktop().messages.push_back({text, caption}); }
 
 void endProgram(int exitCode) {
-    if (!desktop().exitCode) desktop().exitCode = exitCode;
+    desktop().exitCode = exitCode;
+    throw fake::ProgramEnd();
 }
 
 }  // namespace platform

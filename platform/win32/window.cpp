@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/key_code.h"
 #include "platform/system.h"
 #include "platform/win32/custom_controls.h"
 #include "platform/win32/fonts.h"
@@ -74,14 +75,6 @@ HWND handleOf(ControlId id) {
     return control ? control->handle : nullptr;
 }
 
-// The low byte of the virtual key, the keypad folded onto the main keyboard.
-int foldedKeyCode(WPARAM virtualKey) {
-    const int code = static_cast<int>(virtualKey & 0xFF);
-    if (code >= VK_NUMPAD0 && code <= VK_NUMPAD9) return code - VK_NUMPAD0 + '0';
-    if (code >= VK_SUBTRACT && code <= VK_DIVIDE) return code - VK_SUBTRACT + VK_OEM_MINUS;
-    return code;
-}
-
 // A modifier key pressed by itself does not count as held.
 int modifierState(int keyCode) {
     int state = 0;
@@ -95,7 +88,7 @@ int modifierState(int keyCode) {
 // handler of the control that has the focus.
 void deliverKey(UINT message, WPARAM virtualKey, const Control* control) {
     const WindowEvents& events = theProgramWindow().events;
-    const int code = foldedKeyCode(virtualKey);
+    const int code = keyCodeOf(static_cast<unsigned>(virtualKey));
     const bool pressed = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
     if (pressed && events.keyPressed) events.keyPressed(code, modifierState(code));
     if (!pressed && control && events.keyReleased) events.keyReleased(control->id, code);

@@ -36,11 +36,13 @@ TEST_F(MenuActivation, HotkeysOpenTheFirstEntryWithTheKeysName) {
     startWithHotkeys({"A", "5", "F3", "F3", "F10", " ", "a", "F5"});
     struct Case {
         const char* what;
-        int keyCode, modifiers, entry;  // entry 0: nothing opens
+        unsigned virtualKey;
+        int modifiers, entry;  // entry 0: nothing opens
     } cases[] = {
         {"A", 'A', 0, 1},
         {"Ctrl+A", 'A', ctrlHeld, 0},
-        {"5, also keypad 5 as the backend folds it", '5', 0, 2},
+        {"5", '5', 0, 2},
+        {"keypad 5, folded onto the digit", 101, 0, 2},
         {"F3 shared by two entries", 114, 0, 3},
         {"F10", 121, 0, 5},
         {"Alt+F10", 121, altHeld, 0},
@@ -52,7 +54,7 @@ TEST_F(MenuActivation, HotkeysOpenTheFirstEntryWithTheKeysName) {
         {"Shift+Esc", 27, shiftHeld, 0},
     };
     for (const Case& c : cases) {
-        onMenuKeyPressed(c.keyCode, c.modifiers);
+        platform::fake::pressKey(c.virtualKey, c.modifiers);
         EXPECT_EQ(lastOpened(), c.entry ? opened(c.entry) : Text()) << c.what;
     }
     EXPECT_FALSE(desktop().windowDestroyed);
@@ -215,15 +217,15 @@ TEST_F(MenuActivation, DamagedSettingsOpenOnlyTheEntriesStillWhole) {
 
 TEST_F(MenuActivation, TheWebAddressLabelOpensTheMakersSite) {
     startWithHotkeys({"A"});
-    platform::fake::events().mousePressed(webAddressLabel, 5, 5, 0);
+    platform::fake::pressMouse(webAddressLabel, 5, 5, 0);
 
     EXPECT_EQ(desktop().shellOpens, std::vector<Text>{headerAddress});
 }
 
 TEST_F(MenuActivation, TheBoardsClicksArriveThroughTheWindowsEvents) {
     startWithHotkeys({"A"});
-    platform::fake::events().mousePressed(menuBoard, 400, 30, 0);
-    platform::fake::events().keyPressed('A', 0);
+    platform::fake::pressMouse(menuBoard, 400, 30, 0);
+    platform::fake::pressKey('A', 0);
 
     EXPECT_EQ(desktop().shellOpens, (std::vector<Text>{opened(1), opened(1)}));
 }

@@ -75,7 +75,7 @@ TEST_F(WizardTest, IconDialogAsksForIconFilesAndOpensWithTheNameChosenBefore) {
 TEST_F(WizardTest, TheKeyReleasedLastNamesTheHotkey) {
     const struct {
         const char* what;
-        std::vector<int> released;
+        std::vector<unsigned> released;  // virtual-key codes
         Text shown;
     } cases[] = {
         {"F1", {112}, "F1"},
@@ -83,8 +83,13 @@ TEST_F(WizardTest, TheKeyReleasedLastNamesTheHotkey) {
         {"F12", {123}, "F12"},
         {"F13 has no name of its own", {124}, "|"},
         {"a letter", {'A'}, "A"},
-        {"keypad 7, folded onto the digit", {'7'}, "7"},
-        {"keypad minus, folded", {189}, "\xBD"},
+        {"keypad 7, folded onto the digit", {103}, "7"},
+        {"keypad 0, folded onto the digit", {96}, "0"},
+        {"keypad minus, folded", {109}, "\xBD"},
+        {"keypad point, folded", {110}, "\xBE"},
+        {"keypad divide, folded", {111}, "\xBF"},
+        {"keypad times, not folded", {106}, "j"},
+        {"the minus key itself", {189}, "\xBD"},
         {"space bar", {' '}, " "},
         {"Esc", {27}, "\x1B"},
         {"Ctrl+F5, Ctrl released last", {116, 17}, "\x11"},
@@ -93,7 +98,7 @@ TEST_F(WizardTest, TheKeyReleasedLastNamesTheHotkey) {
     nextUntil(WizardStep::ItemEntry);
     for (const auto& c : cases) {
         type(hotkeyEdit, "typed before");
-        for (int key : c.released) releaseKey(key);
+        for (unsigned key : c.released) releaseKey(key);
         EXPECT_EQ(text(hotkeyEdit), c.shown) << c.what;
     }
 }
@@ -157,7 +162,7 @@ TEST_F(WizardTest, TheSampleFollowsAnEntryChosenFromTheListButNotATypedName) {
 
 TEST_F(WizardTest, TheLinkOpensTheMakersAddressAndTheStepStays) {
     nextUntil(WizardStep::MenuTitle);
-    platform::fake::events().mousePressed(linkLabel, 10, 10, 0);
+    platform::fake::pressMouse(linkLabel, 10, 10, 0);
     EXPECT_EQ(desktop().shellOpens, std::vector<Text>{headerAddress});
     EXPECT_EQ(wizard.currentStep, WizardStep::MenuTitle);
 }
@@ -183,7 +188,7 @@ TEST_P(Ending, RemovesAnUnfinishedPackageAndEndsTheProgram) {
     }
     nextUntil(c.step);
     if (closingTheWindow)
-        platform::destroyWindow();
+        platform::fake::closeWindow();
     else
         press(cancelButton);
     EXPECT_EQ(desktop().exitCode, 0);

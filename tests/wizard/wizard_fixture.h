@@ -57,18 +57,17 @@ protected:
     // A user can press only a button that is on screen.
     static void press(platform::ControlId button) {
         ASSERT_TRUE(platform::visible(button)) << "button " << button << " is hidden";
-        platform::fake::events().buttonClicked(button);
+        platform::fake::click(button);
     }
     static void next() { press(nextButton); }
     static void back() { press(backButton); }
     static void type(platform::ControlId box, const Text& text) { control(box).text = text; }
-    static void releaseKey(int keyCode) { platform::fake::events().keyReleased(hotkeyEdit, keyCode); }
+    static void releaseKey(unsigned virtualKey) { platform::fake::releaseKey(hotkeyEdit, virtualKey); }
     static void chooseFont(const Text& name) {
         const std::vector<Text>& list = control(fontCombo).list;
         const auto entry = std::find(list.begin(), list.end(), name);
         ASSERT_NE(entry, list.end()) << name << " is not in the font list";
-        platform::setListSelection(fontCombo, static_cast<int>(entry - list.begin()));
-        platform::fake::events().listSelected(fontCombo);
+        platform::fake::chooseListEntry(fontCombo, static_cast<int>(entry - list.begin()));
     }
 
     // Next with the boxes as they are until the step is on screen.
