@@ -24,14 +24,16 @@ static Text readableText(const std::string& bytes) {
     return leftPart(all, end);
 }
 
-bool fileExists(const Text& path) { return !path.empty() && platform::directorySearchFinds(path); }
+bool fileExists(const Text& path) { return !path.empty() && !platform::directorySearch(path).empty(); }
 
 bool writeWholeFile(const Text& path, ByteBlock block) {
     if (path.empty()) return false;
     return platform::createFile(path, block, platform::Sharing::Exclusive);
 }
 
-bool copyFile(const Text& from, const Text& to) { return platform::copyFile(from, to); }
+// A copy takes the source's attributes, so a file copied from a disc would
+// stay read-only: neither replaced nor deleted later. Ours is ordinary.
+bool copyFile(const Text& from, const Text& to) { return platform::copyFile(from, to) && platform::makeOrdinaryFile(to); }
 
 bool deleteFile(const Text& path) { return platform::deleteFile(path); }
 
@@ -67,9 +69,12 @@ Text programFolder() {
     return leftPart(path, lastSeparator(path));
 }
 
+// As the file system spells it, which need not be how the program was
+// started: a disc may show the name in capitals.
 Text programFileName() {
     const Text path = platform::executablePath();
-    return rightPart(path, textLength(path) - lastSeparator(path) - 1);
+    const Text found = platform::directorySearch(path);
+    return found.empty() ? rightPart(path, textLength(path) - lastSeparator(path) - 1) : found;
 }
 
 void enterProgramFolder() {

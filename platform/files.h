@@ -11,7 +11,11 @@
 namespace platform {
 
 enum class Access { Read, ReadWrite };
-enum class Sharing { Exclusive, ReadWrite };
+// What an open file lets other opens do meanwhile, as Win32's share modes.
+enum class Sharing { Exclusive, Read, ReadWrite };
+
+// File attributes, numbered as Win32 numbers them.
+enum FileAttribute : unsigned { readOnlyAttribute = 0x1, hiddenAttribute = 0x2, systemAttribute = 0x4 };
 
 // Reads every byte of an existing file, which other processes may read and
 // write meanwhile; false when it cannot be opened or read.
@@ -20,16 +24,19 @@ bool readExistingFile(const Text& path, Access access, std::string& bytes);
 bool appendToExistingFile(const Text& path, std::string_view bytes);
 // Creates the file, or empties an existing one, and writes the bytes.
 bool createFile(const Text& path, std::string_view bytes, Sharing sharing);
-// Replaces an existing target; fails for a missing or folder source, or a
-// source that is the target itself.
+// Replaces an existing target, which takes the source's attributes; fails
+// for a missing or folder source, or a source that is the target itself.
 bool copyFile(const Text& from, const Text& to);
+// Takes the read-only, hidden and system attributes off a file.
+bool makeOrdinaryFile(const Text& path);
 bool deleteFile(const Text& path);
 // Makes one folder in an existing one. The wizard makes only its default
 // output folder this way; no other operation makes a folder.
 bool createFolder(const Text& path);
-// A directory search: wildcards in the last name match as a pattern, a path
-// ending in "\" finds nothing.
-bool directorySearchFinds(const Text& pattern);
+// A directory search: the name of the first entry found, as the file system
+// spells it; empty when none is. Wildcards in the last name match as a
+// pattern, and a path ending in "\" finds nothing.
+Text directorySearch(const Text& pattern);
 Text executablePath();
 bool setCurrentFolder(const Text& path);
 

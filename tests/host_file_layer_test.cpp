@@ -30,10 +30,10 @@ TEST(HostFileLayer, ProgramFolderOfAnExecutableInADriveRootHasNoFinalSeparator) 
     }
 }
 
-TEST(HostFileLayer, AFileHeldOpenCanNeitherBeReplacedNorDeleted) {
+TEST(HostFileLayer, AFileHeldOpenCanNeitherBeReplacedNorDeletedUntilReleased) {
     Sandbox box;
     box.put("VYRrun.exe", "running");
-    platform::host::holdOpen(box.path("VYRrun.exe"));
+    box.holdOpen("VYRrun.exe", platform::Access::Read, platform::Sharing::Read);
     EXPECT_FALSE(writeWholeFile(box.path("VYRrun.exe"), "new"));
     EXPECT_FALSE(deleteFile(box.path("VYRrun.exe")));
     EXPECT_EQ(box.bytes("VYRrun.exe"), "running");
@@ -68,7 +68,8 @@ TEST(HostFileLayer, AReadOnlyFolderRefusesEveryWriteButIsRead) {
     EXPECT_EQ(box.bytes("disc\\sub\\b.txt"), "b\r\n");
     EXPECT_FALSE(fileExists(box.path("disc\\new.txt")));
     EXPECT_FALSE(fileExists(box.path("disc\\new")));
-    EXPECT_EQ(readAllLines(box.path("disc\\a.txt"), OpenFor::ReadingAndWriting), LineList{"a"});
+    EXPECT_EQ(readAllLines(box.path("disc\\a.txt"), OpenFor::Reading), LineList{"a"});
+    EXPECT_EQ(readAllLines(box.path("disc\\a.txt"), OpenFor::ReadingAndWriting), LineList{});
     EXPECT_TRUE(copyFile(box.path("disc\\a.txt"), box.path("copy.txt")));
     EXPECT_TRUE(writeWholeFile(box.path("beside.txt"), "x"));
     platform::host::releaseAll();

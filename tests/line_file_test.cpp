@@ -151,6 +151,20 @@ TEST_F(LineFiles, CopyReplacesTheTargetAndRefusesFoldersAndItself) {
     EXPECT_EQ(box.bytes("a.ico"), "new");
 }
 
+TEST_F(LineFiles, ACopyIsAnOrdinaryFileWhateverTheSourceCarries) {
+    const unsigned cases[] = {platform::readOnlyAttribute, platform::hiddenAttribute, platform::systemAttribute,
+                              platform::readOnlyAttribute | platform::hiddenAttribute};
+    for (const unsigned attributes : cases) {
+        box.put("source.ico", "icon");
+        box.setAttributes("source.ico", attributes);
+        EXPECT_TRUE(copyFile(box.path("source.ico"), box.path("copy.ico"))) << attributes;
+        EXPECT_EQ(box.bytes("copy.ico"), "icon") << attributes;
+        EXPECT_EQ(box.attributes("copy.ico"), 0u) << attributes;
+        EXPECT_EQ(box.attributes("source.ico"), attributes);
+        box.setAttributes("source.ico", 0);  // so that the next round can write it
+    }
+}
+
 TEST_F(LineFiles, DeleteRemovesFilesOnly) {
     box.put("f.txt", "x");
     EXPECT_TRUE(deleteFile(box.path("f.txt")));

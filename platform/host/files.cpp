@@ -1,6 +1,9 @@
 // Windows file semantics on a host folder: drive letters map onto folders,
 // names match without regard to ASCII case, "\" separates names (never the
 // trail byte of a double-byte character), and only createFolder makes a folder.
+// As on Win32, the access asked for matters, files held open by another
+// process refuse what their share mode refuses, and the read-only, hidden and
+// system attributes refuse what Win32 refuses for them.
 
 #include <algorithm>
 #include <cctype>
@@ -14,13 +17,24 @@
 #include "platform/host/host_files.h"
 
 namespace fs = std::filesystem;
+using platform::Access;
+using platform::hiddenAttribute;
+using platform::readOnlyAttribute;
+using platform::Sharing;
+using platform::systemAttribute;
 
 namespace {
 
 std::map<char, fs::path> drives;
 Text executable = "C:\\VYRrun.exe";
 Text current = "C:\\";
-std::set<fs::path> heldOpen;
+// A file another process holds open: what it does with it, what it shares.
+struct Holder {
+    Access access;
+    Sharing sharing;
+};
+std::multimap<fs::path, Holder> holders;
+std::map<fs::path, unsigned> fileAttributes;
 std::set<fs::path> readOnlyFolders;
 
 char driveKey(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
@@ -109,13 +123,56 @@ bool insideReadOnlyFolder(fs::path folder) {
     }
 }
 
-// Where a new file of that path goes: its folder must exist and take
-// writes, and the name must not be a folder or a file held open.
-std::optional<fs::path> writableFile(const Text& path) {
+unsigned attributesOf(const fs::path& file) {
+    const auto found = fileAttributes.find(file);
+    return found == fileAttributes.end() ? 0 : found->second;
+}
+
+// What one of the layer's own opens asks for, as CreateFile's access and
+// share mode would say it.
+struct Open {
+    bool reads, writes, deletes;
+    Sharing sharing;
+};
+
+// Whether every other process that holds the file open lets this open in,
+// and this open lets them keep what they have.
+bool sharingAllows(const fs::path& file, const Open& open) {
+    const auto [first, last] = holders.equal_range(file);
+    for (auto held = first; held != last; ++held) {
+        const Holder& other = held->second;
+        // No holder shares deletion.
+        if (open.deletes) return false;
+        if (open.reads && other.sharing == Sharing::Exclusive) return false;
+        if (open.writes && other.sharing != Sharing::ReadWrite) return false;
+        // Every holder reads.
+        if (open.sharing == Sharing::Exclusive) return false;
+        if (other.access == Access::ReadWrite && open.sharing != Sharing::ReadWrite) return false;
+    }
+    return true;
+}
+
+// An existing file that the open may reach now: writing and deleting need a
+// writable folder and no read-only attribute.
+std::optional<fs::path> openable(const Text& path, const Open& open) {
+    const auto file = existingFile(path);
+    if (!file || !sharingAllows(*file, open)) return std::nullopt;
+    const bool changes = open.writes || open.deletes;
+    if (changes && (insideReadOnlyFolder(file->parent_path()) || (attributesOf(*file) & readOnlyAttribute)))
+        return std::nullopt;
+    return file;
+}
+
+// Where a file is created, or an existing one emptied: its folder must exist
+// and take writes, the name must not be a folder, and an existing file must
+// carry none of the refused attributes and be shared for writing.
+std::optional<fs::path> creatable(const Text& path, Sharing sharing, unsigned refusedAttributes) {
     const auto resolved = resolve(path);
     if (!resolved || resolved->name.empty() || insideReadOnlyFolder(resolved->parent)) return std::nullopt;
     const fs::path file = entryFor(resolved->parent, resolved->name);
-    if (fs::is_directory(file) || heldOpen.count(file)) return std::nullopt;
+    if (fs::is_directory(file)) return std::nullopt;
+    if (fs::exists(file) && ((attributesOf(file) & refusedAttributes) || !sharingAllows(file, {false, true, false, sharing})))
+        return std::nullopt;
     return file;
 }
 
@@ -139,8 +196,8 @@ bool writeBytes(const fs::path& file, std::string_view bytes, std::ios::openmode
 
 namespace platform {
 
-bool readExistingFile(const Text& path, Access, std::string& bytes) {
-    const auto file = existingFile(path);
+bool readExistingFile(const Text& path, Access access, std::string& bytes) {
+    const auto file = openable(path, {true, access == Access::ReadWrite, false, Sharing::ReadWrite});
     if (!file) return false;
     std::ifstream in(*file, std::ios::binary);
     if (!in) return false;
@@ -149,29 +206,50 @@ bool readExistingFile(const Text& path, Access, std::string& bytes) {
 }
 
 bool appendToExistingFile(const Text& path, std::string_view bytes) {
-    const auto file = existingFile(path);
-    return file && !insideReadOnlyFolder(file->parent_path()) && writeBytes(*file, bytes, std::ios::app);
+    const auto file = openable(path, {true, true, false, Sharing::ReadWrite});
+    return file && writeBytes(*file, bytes, std::ios::app);
 }
 
-bool createFile(const Text& path, std::string_view bytes, Sharing) {
-    const auto file = writableFile(path);
-    return file && writeBytes(*file, bytes, std::ios::trunc);
+// Creating always, with normal attributes, refuses a file that is read-only,
+// hidden or system.
+bool createFile(const Text& path, std::string_view bytes, Sharing sharing) {
+    const auto file = creatable(path, sharing, readOnlyAttribute | hiddenAttribute | systemAttribute);
+    if (!file || !writeBytes(*file, bytes, std::ios::trunc)) return false;
+    fileAttributes.erase(*file);
+    return true;
 }
 
+// The source is read while others may only read it too. A read-only or
+// hidden target is not replaced, nor a system one, which the copy would
+// have to create over as createFile does. The copy carries the source's
+// attributes.
 bool copyFile(const Text& from, const Text& to) {
-    const auto source = existingFile(from);
-    const auto target = writableFile(to);
+    const auto source = openable(from, {true, false, false, Sharing::Read});
+    const auto target = creatable(to, Sharing::ReadWrite, readOnlyAttribute | hiddenAttribute | systemAttribute);
     if (!source || !target) return false;
     std::error_code error;
     if (fs::equivalent(*source, *target, error)) return false;
-    return fs::copy_file(*source, *target, fs::copy_options::overwrite_existing, error);
+    if (!fs::copy_file(*source, *target, fs::copy_options::overwrite_existing, error)) return false;
+    if (const unsigned attributes = attributesOf(*source))
+        fileAttributes[*target] = attributes;
+    else
+        fileAttributes.erase(*target);
+    return true;
+}
+
+bool makeOrdinaryFile(const Text& path) {
+    const auto file = existingFile(path);
+    if (!file || insideReadOnlyFolder(file->parent_path())) return false;
+    fileAttributes.erase(*file);
+    return true;
 }
 
 bool deleteFile(const Text& path) {
-    const auto file = existingFile(path);
-    if (!file || heldOpen.count(*file) || insideReadOnlyFolder(file->parent_path())) return false;
+    const auto file = openable(path, {false, false, true, Sharing::ReadWrite});
     std::error_code error;
-    return fs::remove(*file, error);
+    if (!file || !fs::remove(*file, error)) return false;
+    fileAttributes.erase(*file);
+    return true;
 }
 
 bool createFolder(const Text& path) {
@@ -181,17 +259,19 @@ bool createFolder(const Text& path) {
     return fs::create_directory(entryFor(resolved->parent, resolved->name), error);
 }
 
-bool directorySearchFinds(const Text& pattern) {
+Text directorySearch(const Text& pattern) {
     const auto resolved = resolve(pattern);
-    if (!resolved || resolved->name.empty()) return false;
-    if (resolved->name.find_first_of("*?") == Text::npos)
-        return fs::exists(entryFor(resolved->parent, resolved->name));
+    if (!resolved || resolved->name.empty()) return Text();
+    if (resolved->name.find_first_of("*?") == Text::npos) {
+        const fs::path entry = entryFor(resolved->parent, resolved->name);
+        return fs::exists(entry) ? entry.filename().string() : Text();
+    }
     std::error_code error;
     for (const char* dots : {".", ".."})
-        if (matchesPattern(resolved->name.c_str(), dots)) return true;
+        if (matchesPattern(resolved->name.c_str(), dots)) return dots;
     for (const auto& entry : fs::directory_iterator(resolved->parent, error))
-        if (matchesPattern(resolved->name.c_str(), entry.path().filename().c_str())) return true;
-    return false;
+        if (matchesPattern(resolved->name.c_str(), entry.path().filename().c_str())) return entry.path().filename().string();
+    return Text();
 }
 
 Text executablePath() { return executable; }
@@ -228,13 +308,22 @@ fs::path hostPath(const Text& path) {
     return resolved->name.empty() ? resolved->parent : entryFor(resolved->parent, resolved->name);
 }
 
-void holdOpen(const Text& path) { heldOpen.insert(hostPath(path)); }
+void holdOpen(const Text& path, platform::Access access, platform::Sharing sharing) {
+    holders.insert({hostPath(path), {access, sharing}});
+}
+
+void setAttributes(const Text& path, unsigned attributes) { fileAttributes[hostPath(path)] = attributes; }
+
+unsigned attributes(const Text& path) { return attributesOf(hostPath(path)); }
 
 void makeReadOnly(const Text& folder) { readOnlyFolders.insert(hostPath(folder)); }
 
+void releaseHeldFiles() { holders.clear(); }
+
 void releaseAll() {
-    heldOpen.clear();
+    releaseHeldFiles();
     readOnlyFolders.clear();
+    fileAttributes.clear();
 }
 
 }  // namespace platform::host

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "package/text_ops.h"
+#include "platform/files.h"
 
 namespace platform::host {
 
@@ -13,15 +14,20 @@ void setExecutablePath(const Text& path);
 Text currentFolder();
 // The host folder that a Windows path names, for tests that look behind the layer.
 std::filesystem::path hostPath(const Text& path);
-// A file held open without sharing by another process (a running program):
-// it can neither be replaced nor deleted until it is released.
-void holdOpen(const Text& path);
-// A folder whose files can be read but not created, replaced, appended to or
-// deleted, nor anything inside its subfolders (a write-protected disc, a
+// A file another process holds open with that access and sharing until it
+// is released: a running program reads its executable and shares reading.
+void holdOpen(const Text& path, platform::Access access, platform::Sharing sharing);
+void releaseHeldFiles();
+// The attributes a file carries (platform::FileAttribute values).
+void setAttributes(const Text& path, unsigned attributes);
+unsigned attributes(const Text& path);
+// A folder whose files can be read but not opened for writing, created,
+// replaced, appended to or deleted, nor anything inside its subfolders (a write-protected disc, a
 // folder without write permission). The layer refuses by itself: permission
 // bits stop nothing when the tests run as root.
 void makeReadOnly(const Text& folder);
-// Releases every file held open and every read-only folder.
+// Releases every file held open and every read-only folder, and forgets
+// every attribute.
 void releaseAll();
 
 }  // namespace platform::host

@@ -46,7 +46,7 @@ bool appendToExistingFile(const Text& path, std::string_view bytes) {
 }
 
 bool createFile(const Text& path, std::string_view bytes, Sharing sharing) {
-    const DWORD share = sharing == Sharing::Exclusive ? 0 : shareReadWrite;
+    const DWORD share = sharing == Sharing::Exclusive ? 0 : sharing == Sharing::Read ? FILE_SHARE_READ : shareReadWrite;
     const HANDLE file = CreateFileW(toWide(path).c_str(), GENERIC_WRITE, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     const bool ok = writeAll(file, bytes);
@@ -56,16 +56,27 @@ bool createFile(const Text& path, std::string_view bytes, Sharing sharing) {
 
 bool copyFile(const Text& from, const Text& to) { return CopyFileW(toWide(from).c_str(), toWide(to).c_str(), FALSE) != 0; }
 
+bool makeOrdinaryFile(const Text& path) {
+    const std::wstring wide = toWide(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD unusual = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    if ((attributes & unusual) == 0) return true;
+    // No attribute left is written as the normal one: 0 would change nothing.
+    const DWORD rest = attributes & ~unusual;
+    return SetFileAttributesW(wide.c_str(), rest ? rest : FILE_ATTRIBUTE_NORMAL) != 0;
+}
+
 bool deleteFile(const Text& path) { return DeleteFileW(toWide(path).c_str()) != 0; }
 
 bool createFolder(const Text& path) { return CreateDirectoryW(toWide(path).c_str(), nullptr) != 0; }
 
-bool directorySearchFinds(const Text& pattern) {
+Text directorySearch(const Text& pattern) {
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(toWide(pattern).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return false;
+    if (search == INVALID_HANDLE_VALUE) return Text();
     FindClose(search);
-    return true;
+    return fromWide(found.cFileName);
 }
 
 Text executablePath() {

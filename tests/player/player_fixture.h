@@ -23,13 +23,16 @@ class PlayerTest : public ::testing::Test {
 protected:
     PlayerTest() { platform::fake::reset(); }
 
-    void start(const LineList& settings, const Text& programName = "VYRrun.exe") {
+    // The player started as startedAs from the sandbox, where its file
+    // lies under the name the file system shows (the same when empty).
+    void start(const LineList& settings, const Text& startedAs = "VYRrun.exe", const Text& shownAs = "") {
         sandbox.put(settingsFileName, fileBytes(settings));
-        startWithoutSettings(programName);
+        startWithoutSettings(startedAs, shownAs);
     }
 
-    void startWithoutSettings(const Text& programName = "VYRrun.exe") {
-        platform::host::setExecutablePath(sandbox.path(programName));
+    void startWithoutSettings(const Text& startedAs = "VYRrun.exe", const Text& shownAs = "") {
+        sandbox.put(shownAs.empty() ? startedAs : shownAs, "MZ");
+        platform::host::setExecutablePath(sandbox.path(startedAs));
         enterProgramFolder();
         platform::runWindow(menuWindow, menuWindowEvents);
     }

@@ -39,8 +39,9 @@ LineList hundredItemsWithBadHotkeyAt(int item) {
 struct FatalCase {
     const char* what;
     std::optional<LineList> settings;  // none: no settings file
-    Text programName;
+    Text programName;                  // as started
     std::vector<Text> messages;
+    Text shownAs = "";                 // the file system's spelling, when it differs
 };
 
 class PlayerStartUpEnds : public PlayerTest, public ::testing::WithParamInterface<FatalCase> {};
@@ -48,9 +49,9 @@ class PlayerStartUpEnds : public PlayerTest, public ::testing::WithParamInterfac
 TEST_P(PlayerStartUpEnds, WithItsMessagesInOrderAndNoMenu) {
     const FatalCase& c = GetParam();
     if (c.settings)
-        start(*c.settings, c.programName);
+        start(*c.settings, c.programName, c.shownAs);
     else
-        startWithoutSettings(c.programName);
+        startWithoutSettings(c.programName, c.shownAs);
 
     EXPECT_EQ(messageTexts(), c.messages);
     EXPECT_EQ(desktop().exitCode, 0);
@@ -76,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {wrongHotkey(1), unrecognised}},
         FatalCase{"100 items", hundredItemsWithBadHotkeyAt(42), "VYRrun.exe", {wrongHotkey(42), unrecognised}},
         FatalCase{"own name in capitals", twoItems, "VYRRUN.EXE", {wrongName}},
+        FatalCase{"own name in capitals on the disc, started as VYRrun.exe", twoItems, "VYRrun.exe", {wrongName},
+                  "VYRRUN.EXE"},
         FatalCase{"own name wrong and no settings file", std::nullopt, "menu.exe", {wrongName}}),
     [](const ::testing::TestParamInfo<FatalCase>& info) {
         std::string name;
@@ -83,6 +86,31 @@ INSTANTIATE_TEST_SUITE_P(
             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
         return name;
     });
+
+// The name counts as the file system spells it, not as it was started.
+TEST_F(PlayerTest, TheRightFileStartedUnderAnotherSpellingShowsTheMenu) {
+    start(twoItems, "vyrrun.exe", "VYRrun.exe");
+
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_FALSE(desktop().exitCode);
+    EXPECT_EQ(entryTexts(), (std::vector<Text>{"【A】 项目1", "【A】 项目2"}));
+}
+
+// A disc takes no writes, and its files carry the read-only attribute.
+TEST_F(PlayerTest, AMenuOnADiscStartsAndItsHotkeysOpenEntries) {
+    sandbox.makeFolder("disc");
+    for (const Text& name : {Text("VYRrun.shi"), Text("a.txt")}) {
+        sandbox.put(joinText("disc\\", name), name == "a.txt" ? "" : fileBytes(twoItems));
+        sandbox.setAttributes(joinText("disc\\", name), platform::readOnlyAttribute);
+    }
+    sandbox.writeProtect("disc");
+    startWithoutSettings("disc\\VYRrun.exe");
+
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(entryTexts(), (std::vector<Text>{"【A】 项目1", "【A】 项目2"}));
+    platform::fake::pressKey('A', 0);
+    EXPECT_EQ(desktop().shellOpens, std::vector<Text>{sandbox.path("disc\\a.txt")});
+}
 
 TEST_F(PlayerTest, HotkeyWarningsComeInItemOrderAndTheMenuOpens) {
     start(settingsLines(itemsWithHotkeys({"", "", "", "F1"})));

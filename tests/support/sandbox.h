@@ -4,8 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "package/text_ops.h"
+#include "platform/files.h"
+
+// Whether the file layer under test is Wine's Win32, which does not show
+// every rule of Windows.
+bool runningUnderWine();
 
 class Sandbox {
 public:
@@ -25,7 +31,17 @@ public:
     bool isFolder(const Text& name) const;
     // Makes the folder the program's current folder.
     void enter() const;
+    // The file's attributes (platform::FileAttribute values), set as Win32 sets them.
+    void setAttributes(const Text& name, unsigned attributes) const;
+    unsigned attributes(const Text& name) const;
+    // Another program holds the file open this way until it lets go.
+    void holdOpen(const Text& name, platform::Access access, platform::Sharing sharing);
+    void letGo();
+    // Makes the folder a write-protected medium; false where the layer
+    // under test cannot.
+    bool writeProtect(const Text& name) const;
 
 private:
     Text folder_;
+    std::vector<void*> held_;  // the other program's handles, where the layer needs real ones
 };

@@ -50,3 +50,22 @@ std::optional<std::string> Sandbox::bytes(const Text& name) const {
 bool Sandbox::isFolder(const Text& name) const { return fs::is_directory(platform::host::hostPath(path(name))); }
 
 void Sandbox::enter() const { platform::setCurrentFolder(folder_); }
+
+void Sandbox::setAttributes(const Text& name, unsigned attributes) const {
+    platform::host::setAttributes(path(name), attributes);
+}
+
+unsigned Sandbox::attributes(const Text& name) const { return platform::host::attributes(path(name)); }
+
+void Sandbox::holdOpen(const Text& name, platform::Access access, platform::Sharing sharing) {
+    platform::host::holdOpen(path(name), access, sharing);
+}
+
+void Sandbox::letGo() { platform::host::releaseHeldFiles(); }
+
+bool Sandbox::writeProtect(const Text& name) const {
+    platform::host::makeReadOnly(path(name));
+    return true;
+}
+
+bool runningUnderWine() { return false; }

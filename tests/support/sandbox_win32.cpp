@@ -14,8 +14,10 @@ static void removeTree(const std::wstring& folder) {
             const std::wstring child = folder + L"\\" + name;
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 removeTree(child);
-            else
+            else {
+                SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);  // a read-only file is not deleted
                 DeleteFileW(child.c_str());
+            }
         } while (FindNextFileW(search, &entry));
         FindClose(search);
     }
@@ -33,6 +35,7 @@ Sandbox::Sandbox() {
 }
 
 Sandbox::~Sandbox() {
+    letGo();
     SetCurrentDirectoryW(L"C:\\");
     removeTree(toWide(folder_));
 }
@@ -64,3 +67,33 @@ bool Sandbox::isFolder(const Text& name) const {
 }
 
 void Sandbox::enter() const { platform::setCurrentFolder(folder_); }
+
+void Sandbox::setAttributes(const Text& name, unsigned attributes) const {
+    SetFileAttributesW(toWide(path(name)).c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL);
+}
+
+unsigned Sandbox::attributes(const Text& name) const {
+    const DWORD attributes = GetFileAttributesW(toWide(path(name)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    return attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+}
+
+void Sandbox::holdOpen(const Text& name, platform::Access access, platform::Sharing sharing) {
+    const DWORD rights = access == platform::Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    const DWORD share = sharing == platform::Sharing::Exclusive ? 0
+                        : sharing == platform::Sharing::Read    ? FILE_SHARE_READ
+                                                                : FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const HANDLE file = CreateFileW(toWide(path(name)).c_str(), rights, share, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) held_.push_back(file);
+}
+
+void Sandbox::letGo() {
+    for (void* handle : held_) CloseHandle(handle);
+    held_.clear();
+}
+
+// Win32 would need a deny entry in the folder's access list, which Wine does
+// not enforce; the host layer shows the rule.
+bool Sandbox::writeProtect(const Text&) const { return false; }
+
+bool runningUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }

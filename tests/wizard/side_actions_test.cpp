@@ -232,4 +232,30 @@ TEST_F(WizardTest, CancellingAfterACopiedIconLeavesTheChosenFile) {
     EXPECT_EQ(box.bytes("mine.ico"), "my icon");
 }
 
+// Files on a disc carry the read-only attribute, and a copy carries it too.
+TEST_F(WizardTest, AnIconFromADiscIsCopiedAsAnOrdinaryFileThatNextReplacesAndCancelRemoves) {
+    box.makeFolder("disc");
+    box.put("disc\\disc.ico", "disc icon");
+    box.setAttributes("disc\\disc.ico", platform::readOnlyAttribute);
+    box.writeProtect("disc");
+    nextUntil(WizardStep::IconChoice);
+    type(mainEdit, box.path("disc\\disc.ico"));
+    next();
+    EXPECT_EQ(box.bytes("VYRrunCD\\VYR.ico"), "disc icon");
+    EXPECT_EQ(box.attributes("VYRrunCD\\VYR.ico"), 0u);
+
+    back();
+    type(mainEdit, "");
+    next();
+    EXPECT_TRUE(box.bytes("VYRrunCD\\VYR.ico") == std::string(defaultIconBlock())) << "the default icon replaces the copy";
+
+    back();
+    type(mainEdit, box.path("disc\\disc.ico"));
+    next();
+    press(cancelButton);
+    EXPECT_FALSE(packageFileIn("VYRrunCD", iconSuffix));
+    EXPECT_EQ(box.bytes("disc\\disc.ico"), "disc icon");
+    EXPECT_EQ(box.attributes("disc\\disc.ico"), platform::readOnlyAttribute);
+}
+
 }  // namespace

@@ -108,7 +108,7 @@ TEST_P(WhileThePreviewRuns, ThePlayerStaysAndTheOtherFilesAreWrittenOrRemoved) {
     box.put("out\\VYRrun.exe", "the player that runs");
     box.put("out\\autorun.inf", "changed meanwhile");
     next();
-    platform::host::holdOpen("C:\\sandbox\\out\\VYRrun.exe");
+    box.holdOpen("out\\VYRrun.exe", platform::Access::Read, platform::Sharing::Read);
 
     backUntil(WizardStep::TargetFolder);
     next();
