@@ -24,12 +24,13 @@ case "${1:-}" in
   *) echo "usage: $0 --short | --long SECONDS [TARGET...]" >&2; exit 2 ;;
 esac
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(split_lines read_lines text_integer settings_values settings_check player_layout)
+[ ${#targets[@]} -gt 0 ] || targets=(split_lines read_lines text_integer settings_values settings_check player_layout wizard_back)
 
 # The seed folders of each target.
 seeds() {
   case "$1" in
     split_lines | read_lines) echo "$fuzz/corpus/split_lines $fuzz/corpus/settings_check" ;;
+    wizard_back) echo "$fuzz/corpus/wizard_back $fuzz/corpus/settings_check" ;;
     *) echo "$fuzz/corpus/$1" ;;
   esac
 }
