@@ -226,6 +226,24 @@ need_window() {
 }
 
 wizard() { vyrdrive "$1" "$WIZARD_CAPTION" "${@:2}"; }
+
+# control_pixels CONTROL: a checksum of what the wizard's control shows on
+# the screen, once it has stopped changing (bounded).
+control_pixels() {
+    local x y w h sum last="" tries=0
+    read -r x y w h <<<"$(wizard rect "$1")"
+    while (( tries < 40 )); do
+        tries=$((tries + 1))
+        sum=$(import -display "$DISPLAY" -window root -crop "${w}x${h}+${x}+${y}" +repage png:- 2>/dev/null |
+            identify -format '%#' png:- 2>/dev/null) || continue
+        if [[ $sum == "$last" ]]; then
+            echo "$sum"
+            return 0
+        fi
+        last=$sum
+    done
+    echo "(still changing)"
+}
 press() { wizard click "text:$1"; }          # a button, by its caption
 prompt() { wizard text id:1; }
 box() { wizard text "class:Edit#$1"; }       # the Nth answer box on screen
@@ -274,13 +292,8 @@ message_boxes() {
     echo "(no end after 30 s)"
 }
 
-# start_up_boxes JOB UNTIL: message_boxes, each box noted in the log.
-start_up_boxes() {
-    local text
-    while IFS= read -r text; do
-        [[ -z $text ]] || printf '  note  a message box at start-up: %s\n' "$text"
-    done < <(message_boxes "$@")
-}
+# start_up_boxes JOB UNTIL: message_boxes; a box the case did not expect fails it.
+start_up_boxes() { check "no message box at start-up" "" "$(message_boxes "$@")"; }
 
 # program_exit_code JOB: the exit code once the program has ended.
 program_exit_code() { wine_wait_bg "$1" 10 || echo "still running"; }

@@ -73,14 +73,31 @@ case_settings_100_items() {
         "存在无法识别菜单项！启动失败！"
 }
 
+# A file the file system shows as VYRRUN.EXE, as a disc without long names
+# does: the own-name message whichever spelling starts it, also the one
+# autorun.inf gives.
 case_own_name_upper() {
+    local started
     put_menu_file 1 A >"$1/VYRrun.shi"
-    menu_boxes "$1" VYRRUN.EXE "主程序文件名错误！请更改为VYRrun.exe！"
+    cp "$PLAYER_EXE" "$1/VYRRUN.EXE"
+    for started in VYRRUN.EXE VYRrun.exe; do
+        player_start "$1" "$started"
+        check "started as $started: the own-name message" "主程序文件名错误！请更改为VYRrun.exe！" \
+            "$(message_boxes "$PLAYER_JOB" "$MENU_TITLE")"
+        check "started as $started: no menu, exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
+    done
 }
 
+# VYRrun.exe started as vyrrun.exe: the name is right as the file system
+# spells it, so the menu opens.
 case_own_name_lower() {
     put_menu_file 1 A >"$1/VYRrun.shi"
-    menu_boxes "$1" vyrrun.exe "主程序文件名错误！请更改为VYRrun.exe！"
+    cp "$PLAYER_EXE" "$1/VYRrun.exe"
+    player_start "$1" vyrrun.exe
+    check "no message box" "" "$(message_boxes "$PLAYER_JOB" "$MENU_TITLE")"
+    check_that "the menu opens" vyrdrive wait-window "$MENU_TITLE" 5000
+    vyrdrive key "$MENU_TITLE" ESCAPE
+    check "Esc ends the player with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
 }
 
 # Hotkey warnings alone do not stop the player: the menu opens after them.

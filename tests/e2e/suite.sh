@@ -30,6 +30,7 @@ WIZARD_EXE=$E2E_BUILD/windows/wizard/VYRwizard.exe
 PLAYER_EXE=$E2E_BUILD/windows/player/VYRrun.exe
 export VYRDRIVE_EXE=$E2E_BUILD/windows/tools/driver/vyrdrive.exe
 MARKER_EXE=$E2E_BUILD/e2e-wine/marker.exe
+FONT_FAMILIES_EXE=$E2E_BUILD/e2e-wine/font_families.exe
 
 # Function and title of every case, in the order they run. The menu case uses
 # the package that the typed-answers case leaves.
@@ -45,8 +46,8 @@ cases=(
     "case_settings_header_changed|menu: bad hotkeys before a changed header line"
     "case_settings_100_items|menu: 100 items"
     "case_settings_hotkey_warnings|menu: bad hotkeys are warned of, then the menu opens"
-    "case_own_name_upper|menu: run as VYRRUN.EXE"
-    "case_own_name_lower|menu: run as vyrrun.exe"
+    "case_own_name_upper|menu: a file named VYRRUN.EXE, started as VYRRUN.EXE and as VYRrun.exe"
+    "case_own_name_lower|menu: VYRrun.exe started as vyrrun.exe"
     "case_settings_minus_key_byte|menu: the minus key's byte as a hotkey, on the last item and on item 1 of 2"
 )
 
@@ -66,6 +67,9 @@ rm -rf "$E2E_WORK"
 mkdir -p "$E2E_WORK"
 if [[ ! -f $MARKER_EXE || $here/marker.cpp -nt $MARKER_EXE ]]; then
     i686-w64-mingw32-g++-posix -municode -mwindows -static -Os -s -o "$MARKER_EXE" "$here/marker.cpp"
+fi
+if [[ ! -f $FONT_FAMILIES_EXE || $here/font_families.cpp -nt $FONT_FAMILIES_EXE ]]; then
+    i686-w64-mingw32-g++-posix -municode -static -Os -s -o "$FONT_FAMILIES_EXE" "$here/font_families.cpp" -lgdi32
 fi
 
 trap wine_harness_stop EXIT

@@ -2,22 +2,52 @@
 # The wizard, operated through its window as a user would. Each case gets a
 # fresh folder DIR holding its own copy of VYRwizard.exe.
 
-# The font list at MenuFont: 宋体 is selected when the system lists it, else
-# nothing is. Sets FONT to the font the settings file is then to name.
+# The font families of the prefix as a program of our own enumerates them,
+# in the order the wizard must offer them: last enumerated first, a name
+# that repeats the one just taken dropped. One a line.
+offered_fonts() {
+    wine "$FONT_FAMILIES_EXE" | tac | awk 'NR == 1 || $0 != last { print } { last = $0 }'
+}
+
+# The font list at MenuFont: the prefix's families, and the last 宋体 among
+# them selected when there is one, else nothing. Sets FONT to the font the
+# settings file is then to name.
 check_font_list() {
-    local items selected
+    local items offered song
     items=$(wizard items class:ComboBox)
-    selected=$(awk -F'\t' '$2 == "*" { print $3 }' <<<"$items")
-    check "the font list names no font twice in a row" "" \
-        "$(awk -F'\t' 'NR > 1 && $3 == last { print $3 } { last = $3 }' <<<"$items")"
-    if awk -F'\t' '$3 == "宋体" { found = 1 } END { exit !found }' <<<"$items"; then
-        check "the font list selects 宋体" "宋体" "$selected"
+    offered=$(offered_fonts)
+    check "the font list offers the families the prefix enumerates" "$offered" "$(cut -f3 <<<"$items")"
+    song=$(grep -nxF 宋体 <<<"$offered" | tail -n1 | cut -d: -f1)
+    check "the font list selects the last 宋体 there is, else nothing" "${song:+$((song - 1))}" \
+        "$(awk -F'\t' '$2 == "*" { print $1 }' <<<"$items")"
+    if [[ -n $song ]]; then
         check "the font box shows 宋体" "宋体" "$(wizard text class:ComboBox)"
         FONT="宋体"
     else
-        check "without 宋体 in the list nothing is selected" "" "$selected"
         FONT=""
     fi
+}
+
+# The sample beside the font list shows the family chosen in the list, as a
+# user's click chooses it: two Latin families, each unlike the 宋体 sample
+# and unlike each other, and the first one chosen again looks as before.
+check_font_sample() {
+    local items=$1 name index names=() indexes=() before first second again
+    for name in "DejaVu Serif" "DejaVu Sans Mono" "Liberation Serif" "Liberation Mono"; do
+        index=$(awk -F'\t' -v name="$name" '$3 == name { print $1; exit }' <<<"$items")
+        [[ -z $index ]] || { names+=("$name"); indexes+=("$index"); }
+    done
+    need "two Latin font families in the list to show the sample in" test ${#indexes[@]} -ge 2
+    before=$(control_pixels id:3)
+    wizard select class:ComboBox "${indexes[0]}"
+    first=$(control_pixels id:3)
+    wizard select class:ComboBox "${indexes[1]}"
+    second=$(control_pixels id:3)
+    wizard select class:ComboBox "${indexes[0]}"
+    again=$(control_pixels id:3)
+    check_that "choosing ${names[0]} changes the sample from 宋体" test "$first" != "$before"
+    check_that "choosing ${names[1]} changes it again" test "$second" != "$first"
+    check "choosing ${names[0]} again shows the sample as it showed it first" "$first" "$again"
 }
 
 # Every box left empty, Next pressed through to Finished, then 完成.
@@ -182,8 +212,9 @@ case_wizard_typed() {
     check_file "back at MenuAuthor: its line is out of the settings file" "$dir/expected.shi" "$out/VYRrun.shi"
     press 下一步
 
-    # a font other than the one selected: 黑体 when listed
     items=$(wizard items class:ComboBox)
+    check_font_sample "$items"
+    # a font other than the one selected: 黑体 when listed
     index=$(awk -F'\t' '$3 == "黑体" { print $1; exit }' <<<"$items")
     [[ -n $index ]] || index=$(awk -F'\t' '$2 != "*" && $3 !~ /^@/ { print $1; exit }' <<<"$items")
     FONT=$(awk -F'\t' -v i="$index" '$1 == i { print $3 }' <<<"$items")

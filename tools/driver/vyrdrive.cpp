@@ -621,20 +621,66 @@ int cmd_items(const Args& a) {
     return kOk;
 }
 
-// Selects an item by index and notifies the parent as a user selection would.
+// The dropped-down list of a combo box: a visible ComboLBox of its thread.
+HWND droppedList(HWND combo) {
+    const DWORD thread = GetWindowThreadProcessId(combo, nullptr);
+    for (HWND w : topLevels())
+        if (visible(w) && ieq(className(w), L"ComboLBox") && GetWindowThreadProcessId(w, nullptr) == thread) return w;
+    return nullptr;
+}
+
+// Clicks an item of a list box where it lies, scrolled into view first.
+void clickListItem(HWND list, long idx) {
+    DWORD_PTR top = 0, height = 0;
+    SendMessageTimeoutW(list, LB_GETTOPINDEX, 0, 0, SMTO_NORMAL, 3000, &top);
+    SendMessageTimeoutW(list, LB_GETITEMHEIGHT, (WPARAM)idx, 0, SMTO_NORMAL, 3000, &height);
+    RECT client;
+    GetClientRect(list, &client);
+    if (idx < (long)top || (idx - (long)top + 1) * (long)height > client.bottom) {
+        SendMessageTimeoutW(list, LB_SETTOPINDEX, (WPARAM)idx, 0, SMTO_NORMAL, 3000, nullptr);
+        SendMessageTimeoutW(list, LB_GETTOPINDEX, 0, 0, SMTO_NORMAL, 3000, &top);
+    }
+    LPARAM pt = MAKELPARAM((short)(client.right / 2), (short)((idx - (long)top) * (long)height + (long)height / 2));
+    PostMessageW(list, WM_MOUSEMOVE, 0, pt);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, pt);
+    PostMessageW(list, WM_LBUTTONUP, 0, pt);
+    flush(list, 3);
+}
+
+// Chooses an item by index as a user's click does: a combo box's list is
+// dropped down and the item clicked in it, so that the combo box reports the
+// choice before its edit field shows it, as it does for a user.
 int cmd_select(const Args& a) {
     need(a, 4, L"select <window> <control> <index>");
     HWND top = waitTop(a[1], g_findWait);
     HWND c = waitControl(top, a[2], g_findWait);
     long idx;
     if (!parseLong(a[3], &idx)) fail(kUsage, L"bad index: " + a[3]);
-    bool combo = isCombo(c);
-    DWORD_PTR r = 0;
-    SendMessageTimeoutW(c, combo ? CB_SETCURSEL : LB_SETCURSEL, (WPARAM)idx, 0, SMTO_NORMAL, 3000, &r);
-    if ((LRESULT)r == -1 && idx != -1) fail(kFail, L"no item " + a[3]);
-    WPARAM wp = MAKEWPARAM(GetDlgCtrlID(c), combo ? CBN_SELCHANGE : LBN_SELCHANGE);
-    PostMessageW(GetParent(c), WM_COMMAND, wp, (LPARAM)c);
-    flush(c, 1);
+    const bool combo = isCombo(c);
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(c, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0, SMTO_NORMAL, 3000, &count);
+    if (idx < 0 || idx >= (long)count) fail(kFail, L"no item " + a[3]);
+    HWND list = c;
+    if (combo) {
+        SendMessageTimeoutW(c, CB_SHOWDROPDOWN, TRUE, 0, SMTO_NORMAL, 3000, nullptr);
+        ULONGLONG end = now() + g_findWait;
+        while (!(list = droppedList(c))) {
+            if (now() >= end) fail(kTimeout, L"the combo box's list did not drop down");
+            Sleep(kPoll);
+        }
+    }
+    clickListItem(list, idx);
+    if (combo) flush(c, 1);
+    return kOk;
+}
+
+// rect <window> <control>: the control's place on the screen, "X Y W H".
+int cmd_rect(const Args& a) {
+    need(a, 3, L"rect <window> <control>");
+    HWND top = waitTop(a[1], g_findWait);
+    RECT r;
+    GetWindowRect(waitControl(top, a[2], g_findWait), &r);
+    out(num(r.left) + L" " + num(r.top) + L" " + num(r.right - r.left) + L" " + num(r.bottom - r.top));
     return kOk;
 }
 
@@ -1025,7 +1071,8 @@ const wchar_t kUsageText[] =
     L"  click <window> <control>\n"
     L"  state <window> <control>                      visible enabled checked focused\n"
     L"  items <window> <control>                      list/combo box items\n"
-    L"  select <window> <control> <index>\n"
+    L"  select <window> <control> <index>             as a click in the (dropped-down) list\n"
+    L"  rect <window> <control>                       X Y W H on the screen\n"
     L"  key <window> <vk> [down|up|both] [ctrl|shift|alt ...] [to=<control>] [real]\n"
     L"  mouse <window> <control> X Y [left|right|double|move] [real]\n"
     L"  windows                                       visible top-level windows\n"
@@ -1055,6 +1102,7 @@ int dispatch(const Args& a) {
     if (c == L"state") return cmd_state(a);
     if (c == L"items") return cmd_items(a);
     if (c == L"select") return cmd_select(a);
+    if (c == L"rect") return cmd_rect(a);
     if (c == L"key") return cmd_key(a);
     if (c == L"mouse") return cmd_mouse(a);
     if (c == L"windows") return cmd_windows(a);
