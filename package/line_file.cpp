@@ -33,7 +33,9 @@ bool writeWholeFile(const Text& path, ByteBlock block) {
 
 // A copy takes the source's attributes, so a file copied from a disc would
 // stay read-only: neither replaced nor deleted later. Ours is ordinary.
-bool copyFile(const Text& from, const Text& to) { return platform::copyFile(from, to) && platform::makeOrdinaryFile(to); }
+bool copyFile(const Text& from, const Text& to) {
+    return platform::copyFile(from, to) && platform::makeOrdinaryFile(to);
+}
 
 bool deleteFile(const Text& path) { return platform::deleteFile(path); }
 

@@ -171,8 +171,8 @@ std::optional<fs::path> creatable(const Text& path, Sharing sharing, unsigned re
     if (!resolved || resolved->name.empty() || insideReadOnlyFolder(resolved->parent)) return std::nullopt;
     const fs::path file = entryFor(resolved->parent, resolved->name);
     if (fs::is_directory(file)) return std::nullopt;
-    if (fs::exists(file) && ((attributesOf(file) & refusedAttributes) || !sharingAllows(file, {false, true, false, sharing})))
-        return std::nullopt;
+    const bool refused = (attributesOf(file) & refusedAttributes) || !sharingAllows(file, {false, true, false, sharing});
+    if (fs::exists(file) && refused) return std::nullopt;
     return file;
 }
 
@@ -269,8 +269,10 @@ Text directorySearch(const Text& pattern) {
     std::error_code error;
     for (const char* dots : {".", ".."})
         if (matchesPattern(resolved->name.c_str(), dots)) return dots;
-    for (const auto& entry : fs::directory_iterator(resolved->parent, error))
-        if (matchesPattern(resolved->name.c_str(), entry.path().filename().c_str())) return entry.path().filename().string();
+    for (const auto& entry : fs::directory_iterator(resolved->parent, error)) {
+        const std::string name = entry.path().filename().string();
+        if (matchesPattern(resolved->name.c_str(), name.c_str())) return name;
+    }
     return Text();
 }
 
