@@ -7,12 +7,15 @@ using namespace platform;
 
 // Gives the window one outer dimension from its stored value. The window may
 // not take the value as written (it imposes a minimum size), so the check
-// looks at what it took.
+// looks at what it took: a size other than the number set falls back, also
+// where its digits happen to be as many as the value's bytes (" 12", "1e9").
 static int fitWindow(void (*set)(ControlId, int), int (*get)(ControlId), const Text& value, int screen,
                      int fallback) {
-    set(theWindow, settingsNumber(value).value);
+    const int wanted = settingsNumber(value).value;
+    set(theWindow, wanted);
     const int taken = get(theWindow);
-    if (textLength(integerToText(taken)) != textLength(value) || exceeds(taken, screen)) set(theWindow, fallback);
+    if (taken != wanted || textLength(integerToText(taken)) != textLength(value) || exceeds(taken, screen))
+        set(theWindow, fallback);
     return get(theWindow);
 }
 

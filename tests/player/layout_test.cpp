@@ -70,9 +70,13 @@ struct SizeCase {
     int taken;
 };
 
+// The fake window, as Windows, is at least 112 × 27 pixels: a value below
+// that, or one read as a smaller number (" 12" and "1e9" are read as 12 and
+// 1), is not the size the window takes, even where the length of what it
+// took matches the value's.
 TEST_F(MenuLayout, WidthsTheScreenOrTheWindowCannotTakeFallBackTo800) {
-    const SizeCase cases[] = {{"1024", 1024}, {"1025", 800}, {"0900", 800}, {"", 800}, {"+900", 800},
-                              {"-5", 800},    {"50", 800},   {"100", 112}, {"500", 500}};
+    const SizeCase cases[] = {{"1024", 1024}, {"1025", 800}, {"0900", 800}, {"", 800},  {"+900", 800}, {"-5", 800},
+                              {"50", 800},    {"100", 800},  {" 12", 800},  {"1e9", 800}, {"112", 112}, {"500", 500}};
     for (const SizeCase& c : cases) {
         platform::fake::reset();
         startWith({.width = c.value});
@@ -81,7 +85,8 @@ TEST_F(MenuLayout, WidthsTheScreenOrTheWindowCannotTakeFallBackTo800) {
 }
 
 TEST_F(MenuLayout, HeightsTheScreenOrTheWindowCannotTakeFallBackTo600) {
-    const SizeCase cases[] = {{"768", 768}, {"769", 600}, {"0700", 600}, {"", 600}, {"5", 600}, {"20", 27}};
+    const SizeCase cases[] = {{"768", 768}, {"769", 600}, {"0700", 600}, {"", 600}, {"5", 600},
+                              {"20", 600},  {" 9", 600},  {"1e", 600},   {"27", 27}};
     for (const SizeCase& c : cases) {
         platform::fake::reset();
         startWith({.height = c.value});
@@ -183,7 +188,7 @@ TEST_F(MenuLayout, FontNamesTheBoardCannotUseDrawInSongti) {
 }
 
 TEST_F(MenuLayout, ABoardTooLowForAnyFontDrawsNothing) {
-    for (const char* height : {"127", "110", "100", "20"}) {
+    for (const char* height : {"127", "110", "100", "50"}) {
         platform::fake::reset();
         startWith({.height = height, .items = 3});
         EXPECT_TRUE(boardDrawing().empty()) << "height " << height;
