@@ -23,11 +23,27 @@ static Text boardFontFace(const Text& fontName) {
     return fontName.empty() || textLength(fontName) >= 32 ? Text("宋体") : fontName;
 }
 
+// Keys coded from 128 on are named by one byte that is no whole GBK character:
+// drawn as it is, it would take the closing bracket with it. The menu shows
+// the character on the key instead (the one typed without Shift), and a
+// question mark for a key that has none.
+static Text shownKeyName(const Text& hotkey) {
+    if (textLength(hotkey) != 1 || static_cast<unsigned char>(hotkey[0]) < 0x80) return hotkey;
+    static const struct {
+        unsigned char code;
+        char character;
+    } keys[] = {{0xBA, ';'}, {0xBB, '='}, {0xBC, ','},  {0xBD, '-'}, {0xBE, '.'}, {0xBF, '/'},
+                {0xC0, '`'}, {0xDB, '['}, {0xDC, '\\'}, {0xDD, ']'}, {0xDE, '\''}};
+    for (const auto& key : keys)
+        if (static_cast<unsigned char>(hotkey[0]) == key.code) return Text(1, key.character);
+    return "?";
+}
+
 static void drawEntry(const LineList& lines, int windowWidth, int fontSize, int entry) {
     const EntryBox box = entryBox(windowWidth, fontSize, entry);
     drawRoundedBox(menuBoard, box.left, box.top, box.right, box.bottom);
-    drawText(menuBoard, box.textLeft, box.textTop,
-             joinText("【", entryValue(lines, entry, HotkeySlot), "】 ", entryValue(lines, entry, TitleSlot)));
+    const Text hotkey = shownKeyName(entryValue(lines, entry, HotkeySlot));
+    drawText(menuBoard, box.textLeft, box.textTop, joinText("【", hotkey, "】 ", entryValue(lines, entry, TitleSlot)));
 }
 
 void buildMenuWindow(const LineList& lines) {

@@ -170,6 +170,29 @@ TEST_F(MenuLayout, EntriesFromTenOnTakeTheirValuesAfterLongerKeys) {
                                                          "box 140,328-660,352", "text 160,333 【 】 项目11"}));
 }
 
+// The wizard names these keys by their code, one byte from 0x80 on that is no
+// whole GBK character; the menu shows the character on the key instead, so
+// that the byte does not take the closing bracket with it.
+TEST_F(MenuLayout, HotkeysCodedFrom128OnAreDrawnAsTheirKeysCharacter) {
+    struct Case {
+        Text hotkey, drawn;
+    } cases[] = {
+        {"\xBA", "【;】 项目1"},  {"\xBB", "【=】 项目1"},  {"\xBC", "【,】 项目1"}, {"\xBD", "【-】 项目1"},
+        {"\xBE", "【.】 项目1"},  {"\xBF", "【/】 项目1"},  {"\xC0", "【`】 项目1"}, {"\xDB", "【[】 项目1"},
+        {"\xDC", "【\\】 项目1"}, {"\xDD", "【]】 项目1"},  {"\xDE", "【'】 项目1"},
+        // a key without a character of its own (here: volume mute)
+        {"\xAD", "【?】 项目1"},
+        // below 0x80 the name is drawn as it is
+        {"\x11", "【\x11】 项目1"}, {"=", "【=】 项目1"},
+    };
+    for (const Case& c : cases) {
+        platform::fake::reset();
+        start(settingsLines(numberedItems(1, c.hotkey)));
+        EXPECT_EQ(entryTexts(), std::vector<Text>{c.drawn}) << "hotkey byte " << static_cast<int>(
+                                                                  static_cast<unsigned char>(c.hotkey[0]));
+    }
+}
+
 TEST_F(MenuLayout, FontNamesTheBoardCannotUseDrawInSongti) {
     struct Case {
         Text name, face;
