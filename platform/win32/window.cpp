@@ -212,8 +212,7 @@ struct StandardControl {
 StandardControl standardControl(ControlKind kind) {
     switch (kind) {
         case ControlKind::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOTIFY | SS_NOPREFIX, 0};
-        // Not told of clicks, so that a click falls through to a label beneath.
-        case ControlKind::WrappingLabel: return {L"STATIC", SS_LEFT | SS_NOPREFIX | WS_CLIPSIBLINGS, 0};
+        case ControlKind::WrappingLabel: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
         case ControlKind::Edit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON, 0};
         default: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
@@ -222,7 +221,9 @@ StandardControl standardControl(ControlKind kind) {
 
 HWND createStandardControl(HWND parent, const ControlSpec& design) {
     const StandardControl standard = standardControl(design.kind);
-    const DWORD style = WS_CHILD | standard.style | (design.shown ? WS_VISIBLE : 0) | (design.tabStop ? WS_TABSTOP : 0);
+    // Clipped by the controls above it: no control paints over another.
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | standard.style | (design.shown ? WS_VISIBLE : 0) |
+                        (design.tabStop ? WS_TABSTOP : 0);
     const int height = design.kind == ControlKind::ComboBox ? design.height + dropDownListHeight : design.height;
     const std::wstring text = toWide(design.text ? design.text : "");
     return CreateWindowExW(standard.extendedStyle, standard.className, text.c_str(), style, design.left, design.top,
@@ -277,9 +278,6 @@ void addControl(const ControlSpec& design) {
         SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
         if (design.font.face) applyFont(control, createControlFont(control));
     }
-    // The multi-line label is the ground that other controls may lie on.
-    if (design.kind == ControlKind::WrappingLabel)
-        SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     subclass(control.handle, design.id);
     // Typing in a combo box happens in its edit field, a child of its own.
     if (design.kind == ControlKind::ComboBox) {
@@ -333,6 +331,11 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
                                     GetModuleHandleW(nullptr), nullptr);
     window.controls.reserve(static_cast<size_t>(design.controlCount));
     for (int i = 0; i < design.controlCount; ++i) addControl(design.controls[i]);
+    // A later control goes beneath the earlier ones. The multi-line label is
+    // the ground that others lie on: beneath them all once all are made.
+    for (const Control& control : window.controls)
+        if (control.kind == ControlKind::WrappingLabel)
+            SetWindowPos(control.handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (events.created) events.created();
     if (!window.handle) return 0;
     ShowWindow(window.handle, SW_SHOW);

@@ -176,11 +176,30 @@ stop_programs_below() {
 }
 
 # ---------------------------------------------------------------- screenshots
+# settled_crop FILE WxH+X+Y: that part of the screen as FILE, once its picture
+# has stopped changing and shows more than one colour (bounded).
+settled_crop() {
+    local file=$1 tmp last="" sum tries=0
+    tmp="$(dirname "$1")/.$(basename "$1").tmp.png"
+    while (( tries < 40 )); do
+        tries=$((tries + 1))
+        import -display "$DISPLAY" -window root -crop "$2" +repage "$tmp" 2>/dev/null || continue
+        sum=$(identify -format '%#' "$tmp" 2>/dev/null) || continue
+        if [[ $sum == "$last" && $(identify -format '%k' "$tmp") -gt 1 ]]; then
+            mv -f "$tmp" "$file"
+            return 0
+        fi
+        last=$sum
+    done
+    rm -f "$tmp"
+    return 1
+}
+
 # shot NAME CAPTION: the window of that caption, once its picture has stopped
 # changing (bounded), as $E2E_SHOTS/NAME.png.
 shot() {
-    local name=$1 caption=$2 re geometry x y w h last="" sum tries=0
-    local file="$E2E_SHOTS/$name.png" tmp="$E2E_SHOTS/.$name.tmp.png"
+    local name=$1 caption=$2 re geometry x y w h
+    local file="$E2E_SHOTS/$name.png"
     re=$(printf '%s' "$caption" | sed 's/[][\.*^$+?(){}|]/\\&/g')
     geometry=$(xdotool search --onlyvisible --limit 1 --name "^$re\$" getwindowgeometry --shell 2>/dev/null) || {
         printf '  FAIL  screenshot %s: no window "%s"\n' "$name" "$caption"
@@ -189,21 +208,16 @@ shot() {
     }
     x=$(sed -n 's/^X=//p' <<<"$geometry"); y=$(sed -n 's/^Y=//p' <<<"$geometry")
     w=$(sed -n 's/^WIDTH=//p' <<<"$geometry"); h=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    while (( tries < 40 )); do
-        tries=$((tries + 1))
-        import -display "$DISPLAY" -window root -crop "${w}x${h}+${x}+${y}" +repage "$tmp" 2>/dev/null || continue
-        sum=$(identify -format '%#' "$tmp" 2>/dev/null) || continue
-        if [[ $sum == "$last" && $(identify -format '%k' "$tmp") -gt 1 ]]; then
-            mv -f "$tmp" "$file"
-            printf '  shot  %s\n' "$file"
-            return 0
-        fi
-        last=$sum
-    done
-    rm -f "$tmp"
-    printf '  FAIL  screenshot %s: the window did not settle\n' "$name"
-    case_failures=$((case_failures + 1))
+    if settled_crop "$file" "${w}x${h}+${x}+${y}"; then
+        printf '  shot  %s\n' "$file"
+    else
+        printf '  FAIL  screenshot %s: the window did not settle\n' "$name"
+        case_failures=$((case_failures + 1))
+    fi
 }
+
+# same_pixels A.png B.png: prints how many pixels differ (0: none).
+same_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 # ---------------------------------------------------------------- the wizard
 # wizard_start DIR: a copy of the wizard in DIR, started from there.
@@ -227,22 +241,21 @@ need_window() {
 
 wizard() { vyrdrive "$1" "$WIZARD_CAPTION" "${@:2}"; }
 
+# control_picture FILE CONTROL: what the wizard's control shows on the
+# screen, as FILE (see settled_crop).
+control_picture() {
+    local x y w h
+    read -r x y w h <<<"$(wizard rect "$2")"
+    settled_crop "$1" "${w}x${h}+${x}+${y}"
+}
+
 # control_pixels CONTROL: a checksum of what the wizard's control shows on
 # the screen, once it has stopped changing (bounded).
 control_pixels() {
-    local x y w h sum last="" tries=0
-    read -r x y w h <<<"$(wizard rect "$1")"
-    while (( tries < 40 )); do
-        tries=$((tries + 1))
-        sum=$(import -display "$DISPLAY" -window root -crop "${w}x${h}+${x}+${y}" +repage png:- 2>/dev/null |
-            identify -format '%#' png:- 2>/dev/null) || continue
-        if [[ $sum == "$last" ]]; then
-            echo "$sum"
-            return 0
-        fi
-        last=$sum
-    done
-    echo "(still changing)"
+    local file
+    file=$(mktemp --suffix=.png)
+    if control_picture "$file" "$1"; then identify -format '%#' "$file"; else echo "(still changing)"; fi
+    rm -f "$file"
 }
 press() { wizard click "text:$1"; }          # a button, by its caption
 prompt() { wizard text id:1; }

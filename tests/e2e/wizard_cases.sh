@@ -303,8 +303,27 @@ case_wizard_cancel_at_icon() {
     check "取消 removes the four package files and nothing else" "own.txt" "$(folder_names "$out")"
 }
 
+# caption_pixels DIR: the captions of the item boxes as they show, in DIR.
+caption_pixels() {
+    local caption
+    mkdir -p "$1"
+    for caption in 标题 路径 热键; do
+        need "the caption $caption shows" control_picture "$1/$caption.png" "text:$caption"
+    done
+}
+
+# same_captions WHAT DIR: the captions show as they did at item 1.
+same_captions() {
+    local caption
+    for caption in 标题 路径 热键; do
+        check "$1: the caption $caption as at item 1 (pixels that differ)" 0 \
+            "$(same_pixels "$ITEM1_CAPTIONS/$caption.png" "$2/$caption.png")"
+    done
+}
+
 # Two items to Finished, Back to item 2, then 取消; the icon was copied from
-# a file elsewhere, which stays.
+# a file elsewhere, which stays. The item captions look the same however the
+# item screen was reached.
 case_wizard_cancel_at_item() {
     local dir=$1 out=$1/out icon=$1/icons/disc.ico win
     mkdir -p "$out" "$dir/icons"
@@ -325,14 +344,20 @@ case_wizard_cancel_at_item() {
     press 下一步    # to ItemCount
     answer 1 2
     press 下一步
+    ITEM1_CAPTIONS=$dir/item1
+    caption_pixels "$ITEM1_CAPTIONS"
     answer 1 "第一项"
     press 下一步
+    caption_pixels "$dir/item2"
+    same_captions "item 2, by Next" "$dir/item2"
     answer 1 "第二项"
     hotkey F5
     press 下一步
     check "two items entered: Finished" "预览 完成" "$(wizard text id:14) $(wizard text id:15)"
     press 上一步
     check "back from Finished: the prompt for item 2" "    请输入第2个菜单的参数：" "$(prompt)"
+    caption_pixels "$dir/item2-back"
+    same_captions "item 2, by Back from Finished" "$dir/item2-back"
     check "back from Finished: the buttons read 下一步 and 取消" "下一步 取消" "$(wizard text id:14) $(wizard text id:15)"
     check "back from Finished: item 2 restored, its empty path as the folder" "第二项|$win|F5" "$(box 1)|$(box 2)|$(box 3)"
     { put_header; put_basic 800 600 "$DEFAULT_TITLE" "VYR软件工作室倾情奉献" "$FONT" 18 2
