@@ -22,6 +22,7 @@ enum class ControlKind {
     Label,             // one line or more, no wrap
     WrappingLabel,     // multi-line, wraps its text
     Edit,              // single-line edit box
+    KeyEdit,           // single-line edit box that names the keys released in it, not for typing
     Button,            // push button; its text is its caption
     ComboBox,          // edit field with an unsorted drop-down list
     TransparentLabel,  // paints only its text, optionally with a drop shadow

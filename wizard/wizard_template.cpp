@@ -33,7 +33,7 @@ const ControlSpec controls[] = {
     control(titleCaption, ControlKind::Label, 16, 32, 32, 24, "标题", false, false),
     control(pathCaption, ControlKind::Label, 16, 64, 32, 24, "路径", false, false),
     control(hotkeyCaption, ControlKind::Label, 16, 96, 32, 24, "热键", false, false),
-    control(hotkeyEdit, ControlKind::Edit, 48, 96, 216, 24, "", false, true),
+    control(hotkeyEdit, ControlKind::KeyEdit, 48, 96, 216, 24, "", false, true),
     control(browseButton, ControlKind::Button, 208, 48, 56, 24, "浏览…", false, true),
     control(backButton, ControlKind::Button, 24, 128, 64, 32, "上一步", false, true),
     control(nextButton, ControlKind::Button, 104, 128, 64, 32, "确定", true, true),

@@ -13,6 +13,7 @@
 #include "platform/win32/custom_controls.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/gbk.h"
+#include "platform/win32/input_method.h"
 #include "platform/win32/program_window.h"
 #include "platform/window.h"
 
@@ -86,9 +87,11 @@ int modifierState(int keyCode) {
 
 // Presses reach the window's handler wherever the focus is, releases the
 // handler of the control that has the focus.
-void deliverKey(UINT message, WPARAM virtualKey, const Control* control) {
+void deliverKey(UINT message, WPARAM virtualKey, LPARAM keyData, const Control* control) {
     const WindowEvents& events = theProgramWindow().events;
-    const int code = keyCodeOf(static_cast<unsigned>(virtualKey));
+    const WPARAM key = win32::keyBeneathInputMethod(virtualKey, keyData);
+    if (!key) return;
+    const int code = keyCodeOf(static_cast<unsigned>(key));
     const bool pressed = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
     if (pressed && events.keyPressed) events.keyPressed(code, modifierState(code));
     if (!pressed && control && events.keyReleased) events.keyReleased(control->id, code);
@@ -119,7 +122,7 @@ LRESULT CALLBACK controlProc(HWND handle, UINT message, WPARAM wParam, LPARAM lP
         return CallWindowProcW(original, handle, message, wParam, lParam);
     }
     const Control* control = findControl(id);
-    if (control && isKeyMessage(message)) deliverKey(message, wParam, control);
+    if (control && isKeyMessage(message)) deliverKey(message, wParam, lParam, control);
     if (control && message == WM_LBUTTONDOWN && theProgramWindow().events.mousePressed)
         theProgramWindow().events.mousePressed(control->id, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
                                                modifierState(0));
@@ -160,7 +163,7 @@ LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            deliverKey(message, wParam, nullptr);
+            deliverKey(message, wParam, lParam, nullptr);
             break;
         case WM_SYSCOMMAND:
             // F10 or Alt alone would put the window into menu mode, where the
@@ -213,7 +216,8 @@ StandardControl standardControl(ControlKind kind) {
     switch (kind) {
         case ControlKind::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOTIFY | SS_NOPREFIX, 0};
         case ControlKind::WrappingLabel: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-        case ControlKind::Edit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case ControlKind::Edit:
+        case ControlKind::KeyEdit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON, 0};
         default: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
     }
@@ -279,6 +283,7 @@ void addControl(const ControlSpec& design) {
         if (design.font.face) applyFont(control, createControlFont(control));
     }
     subclass(control.handle, design.id);
+    if (design.kind == ControlKind::KeyEdit) win32::withoutInputMethod(control.handle);
     // Typing in a combo box happens in its edit field, a child of its own.
     if (design.kind == ControlKind::ComboBox) {
         COMBOBOXINFO parts = {};
@@ -329,6 +334,8 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
     window.handle = CreateWindowExW(0, windowClass, toWide(design.caption).c_str(), style, (screenWidth() - design.width) / 2,
                                     (screenHeight() - design.height) / 2, design.width, design.height, nullptr, nullptr,
                                     GetModuleHandleW(nullptr), nullptr);
+    // The window itself takes keys, never typed text.
+    win32::withoutInputMethod(window.handle);
     window.controls.reserve(static_cast<size_t>(design.controlCount));
     for (int i = 0; i < design.controlCount; ++i) addControl(design.controls[i]);
     // A later control goes beneath the earlier ones. The multi-line label is

@@ -267,15 +267,16 @@ answer() {
     [[ -z $2 ]] || wizard type "class:Edit#$1" "$2"
 }
 
-# hotkey KEY: presses, then releases KEY in the hotkey box (the third box).
+# hotkey KEY [ime]: presses, then releases KEY in the hotkey box (the third box);
+# with ime, as an input method that takes the key delivers it.
 # Keys are posted to the control: input through SendInput depends on which
 # window Wine takes for the foreground at that moment, and was lost now and
 # then on a busy machine. The release is posted once the press has been
 # handled, so that the character the press types comes before it, as it does
 # from a keyboard.
 hotkey() {
-    wizard key "$1" down "to=class:Edit#3"
-    wizard key "$1" up "to=class:Edit#3"
+    wizard key "$1" down "to=class:Edit#3" "${@:2}"
+    wizard key "$1" up "to=class:Edit#3" "${@:2}"
 }
 
 # wizard_exit_code: waits for the wizard to end and prints its exit code.

@@ -155,6 +155,10 @@ case_menu_entries() {
     vyrdrive key "$title" Z
     check_that "and still answers: Z, the hotkey of entry 10 (not drawn), starts its program" \
         wait_for_file "$disc/key10.exe.ran" 10
+    rm "$disc/key10.exe.ran"
+    vyrdrive key "$title" Z ime
+    check_that "Z as an input method that takes it delivers it (VK_PROCESSKEY) starts it too" \
+        wait_for_file "$disc/key10.exe.ran" 10
     vyrdrive key "$title" F12
     check_that "F12 opens entry 9's text file in Notepad, as Windows would" \
         vyrdrive wait-window "自述.txt - Notepad" 10000
@@ -162,4 +166,16 @@ case_menu_entries() {
 
     vyrdrive key "$title" ESCAPE
     check "Esc ends the player with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
+}
+
+# Seen from inside each program: another process is never shown an input
+# context. The text boxes keep theirs, so the windows that have none do not
+# merely show that Wine gave out none.
+case_input_contexts() {
+    local exe=$E2E_BUILD/windows/tests/input_contexts.exe
+    check "the menu window has no input context" "window: none" "$(wine "$exe" player 2>&1 | tr -d '\r')"
+    check "the wizard: none for its window and the hotkey box (11); the text boxes (5, 7) keep theirs" "window: none
+edit 5: context
+edit 7: context
+edit 11: none" "$(wine "$exe" wizard 2>&1 | tr -d '\r')"
 }

@@ -49,6 +49,7 @@ cases=(
     "case_own_name_upper|menu: a file named VYRRUN.EXE, started as VYRRUN.EXE and as VYRrun.exe"
     "case_own_name_lower|menu: VYRrun.exe started as vyrrun.exe"
     "case_settings_minus_key_byte|menu: the minus key's byte as a hotkey, on the last item and on item 1 of 2"
+    "case_input_contexts|both programs: no input method for the menu window and the hotkey box"
 )
 
 selected() {

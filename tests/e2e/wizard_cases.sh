@@ -347,6 +347,8 @@ case_wizard_cancel_at_item() {
     ITEM1_CAPTIONS=$dir/item1
     caption_pixels "$ITEM1_CAPTIONS"
     answer 1 "第一项"
+    hotkey A ime
+    check "item 1: a key that an input method took is named in the hotkey box all the same" A "$(box 3)"
     press 下一步
     caption_pixels "$dir/item2"
     same_captions "item 2, by Next" "$dir/item2"
@@ -361,7 +363,7 @@ case_wizard_cancel_at_item() {
     check "back from Finished: the buttons read 下一步 and 取消" "下一步 取消" "$(wizard text id:14) $(wizard text id:15)"
     check "back from Finished: item 2 restored, its empty path as the folder" "第二项|$win|F5" "$(box 1)|$(box 2)|$(box 3)"
     { put_header; put_basic 800 600 "$DEFAULT_TITLE" "VYR软件工作室倾情奉献" "$FONT" 18 2
-      put_item 1 "第一项" "" " "; } >"$dir/expected.shi"
+      put_item 1 "第一项" "" A; } >"$dir/expected.shi"
     check_file "back from Finished: item 2's lines are out of the file" "$dir/expected.shi" "$out/VYRrun.shi"
     press 取消
     check "取消 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"

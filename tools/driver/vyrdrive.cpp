@@ -477,12 +477,14 @@ LPARAM keyLParam(UINT vk, bool up, bool alt) {
     return l;
 }
 
-// Posts one key transition the way the system would deliver it.
-void postKey(HWND target, UINT vk, bool up, bool alt) {
+// Posts one key transition the way the system would deliver it; with ime, as
+// an input method that takes the key delivers it: VK_PROCESSKEY, with the
+// key's scan code.
+void postKey(HWND target, UINT vk, bool up, bool alt, bool ime = false) {
     bool sys = alt || vk == VK_F10 || vk == VK_MENU;
     UINT msg = sys ? (up ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (up ? WM_KEYUP : WM_KEYDOWN);
     // A lone alt press/release is not itself "alt held" for the context bit on key-up.
-    PostMessageW(target, msg, vk, keyLParam(vk, up, alt && !(vk == VK_MENU && up)));
+    PostMessageW(target, msg, ime ? VK_PROCESSKEY : vk, keyLParam(vk, up, alt && !(vk == VK_MENU && up)));
 }
 
 // ---------------------------------------------------------------- commands
@@ -717,12 +719,12 @@ void activate(HWND top) {
     if (GetForegroundWindow() != top) fail(kFail, L"cannot bring " + hex((ULONG_PTR)top) + L" to the front");
 }
 
-// key <window> <vk> [down|up|both] [ctrl|shift|alt ...] [to=<control>] [real]
+// key <window> <vk> [down|up|both] [ctrl|shift|alt ...] [to=<control>] [real|ime]
 int cmd_key(const Args& a) {
-    need(a, 3, L"key <window> <vk> [down|up|both] [ctrl|shift|alt ...] [to=<control>] [real]");
+    need(a, 3, L"key <window> <vk> [down|up|both] [ctrl|shift|alt ...] [to=<control>] [real|ime]");
     HWND top = waitTop(a[1], g_findWait);
     UINT vk = parseVk(a[2]);
-    bool down = true, up = true, ctrl = false, shift = false, alt = false, real = false;
+    bool down = true, up = true, ctrl = false, shift = false, alt = false, real = false, ime = false;
     HWND target = nullptr;
     for (size_t i = 3; i < a.size(); ++i) {
         const std::wstring& s = a[i];
@@ -733,6 +735,7 @@ int cmd_key(const Args& a) {
         else if (s == L"shift") shift = true;
         else if (s == L"alt") alt = true;
         else if (s == L"real") real = true;
+        else if (s == L"ime") ime = true;
         else if (startsWith(s, L"to=")) target = waitControl(top, s.substr(3), g_findWait);
         else fail(kUsage, L"bad key option: " + s);
     }
@@ -792,10 +795,10 @@ int cmd_key(const Args& a) {
         if (ctrl) { postKey(target, VK_CONTROL, false, alt); ++posted; }
         if (shift) { postKey(target, VK_SHIFT, false, alt); ++posted; }
         if (alt) { postKey(target, VK_MENU, false, true); ++posted; }
-        postKey(target, vk, false, alt); ++posted;
+        postKey(target, vk, false, alt, ime); ++posted;
     }
     if (up) {
-        postKey(target, vk, true, alt); ++posted;
+        postKey(target, vk, true, alt, ime); ++posted;
         if (alt) { postKey(target, VK_MENU, true, true); ++posted; }
         if (shift) { postKey(target, VK_SHIFT, true, false); ++posted; }
         if (ctrl) { postKey(target, VK_CONTROL, true, false); ++posted; }
@@ -1073,7 +1076,7 @@ const wchar_t kUsageText[] =
     L"  items <window> <control>                      list/combo box items\n"
     L"  select <window> <control> <index>             as a click in the (dropped-down) list\n"
     L"  rect <window> <control>                       X Y W H on the screen\n"
-    L"  key <window> <vk> [down|up|both] [ctrl|shift|alt ...] [to=<control>] [real]\n"
+    L"  key <window> <vk> [down|up|both] [ctrl|shift|alt ...] [to=<control>] [real|ime]\n"
     L"  mouse <window> <control> X Y [left|right|double|move] [real]\n"
     L"  windows                                       visible top-level windows\n"
     L"  msgbox [timeout] [caption]                    print caption, then text\n"
