@@ -7,7 +7,8 @@
 # --build DIR     build folder to configure, build and test (default: build)
 # --refresh-docs  copy the screenshots of this run into docs/
 # NAME...         run only the cases whose function name contains a NAME
-#                 (menu_entries needs wizard_typed, which leaves its package)
+#                 (menu_entries needs wizard_typed, disc_iso_names needs
+#                 disc_menu: each leaves its package)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build

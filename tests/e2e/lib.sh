@@ -160,12 +160,13 @@ running_program() {
          END { exit !found }'
 }
 
-# Ends every process of our Wine prefix that runs a program from below DIR:
-# what a case started, also what its programs started. By PID, TERM first.
+# Ends every process of our Wine prefix that runs a program from below DIR
+# or names the disc drive E: (what a case started, also what its programs
+# started, and file browsers opened on the disc). By PID, TERM first.
 stop_programs_below() {
     local dir=$1 pid pids
     pids=$(wine_processes | U="$dir/" W="$(winpath "$dir")\\" awk -F'\t' \
-        'index($2, ENVIRON["U"]) || index($2, ENVIRON["W"]) { print $1 }')
+        'index($2, ENVIRON["U"]) || index($2, ENVIRON["W"]) || $2 ~ /(^| )E:(\\| |$)/ { print $1 }')
     [[ -n $pids ]] || return 0
     printf '  (stopping what is left: pid %s)\n' "$(echo $pids)"
     # shellcheck disable=SC2086

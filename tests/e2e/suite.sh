@@ -21,6 +21,8 @@ source "$here/lib.sh"
 source "$here/wizard_cases.sh"
 # shellcheck source=player_cases.sh
 source "$here/player_cases.sh"
+# shellcheck source=disc_cases.sh
+source "$here/disc_cases.sh"
 
 E2E_BUILD=$(cd "${1:?usage: suite.sh BUILD_DIR [NAME...]}" && pwd)
 shift
@@ -31,6 +33,7 @@ PLAYER_EXE=$E2E_BUILD/windows/player/VYRrun.exe
 export VYRDRIVE_EXE=$E2E_BUILD/windows/tools/driver/vyrdrive.exe
 MARKER_EXE=$E2E_BUILD/e2e-wine/marker.exe
 FONT_FAMILIES_EXE=$E2E_BUILD/e2e-wine/font_families.exe
+DISC_DIR=$E2E_WORK/disc
 
 # Function and title of every case, in the order they run. The menu case uses
 # the package that the typed-answers case leaves.
@@ -50,6 +53,9 @@ cases=(
     "case_own_name_lower|menu: VYRrun.exe started as vyrrun.exe"
     "case_settings_minus_key_byte|menu: the minus key's byte as a hotkey, on the last item and on item 1 of 2"
     "case_input_contexts|both programs: no input method for the menu window and the hotkey box"
+    "case_disc_wizard_icon|disc: the wizard run from a CD takes an icon from it, 取消 removes the copy"
+    "case_disc_menu|disc: a package at the root of a CD, started as autoplay does, opens every entry"
+    "case_disc_iso_names|disc: the package on an ISO 9660 disc without long names gives the own-name message"
 )
 
 selected() {
@@ -65,7 +71,7 @@ done
 
 mkdir -p "$E2E_BUILD/e2e-wine" "$E2E_SHOTS"
 rm -rf "$E2E_WORK"
-mkdir -p "$E2E_WORK"
+mkdir -p "$E2E_WORK" "$DISC_DIR"
 if [[ ! -f $MARKER_EXE || $here/marker.cpp -nt $MARKER_EXE ]]; then
     i686-w64-mingw32-g++-posix -municode -mwindows -static -Os -s -o "$MARKER_EXE" "$here/marker.cpp"
 fi
@@ -78,6 +84,11 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 started=$(_wh_now_ms)
 wine_harness_start "$E2E_BUILD/e2e-wine"
+if ! disc_drive_mapped; then
+    map_disc_drive
+    wine_harness_stop
+    wine_harness_start "$E2E_BUILD/e2e-wine"
+fi
 # Bring up the prefix's services and desktop before the first case, so that
 # no case starts its program while they are still starting.
 timeout 120 wine "$VYRDRIVE_EXE" windows >/dev/null 2>&1 || echo "e2e: the Wine desktop did not answer" >&2

@@ -1061,6 +1061,15 @@ int cmd_run(const Args& a) {
     return kOk;
 }
 
+// drive-type <root>: what GetDriveType says of a drive root such as E:\.
+int cmd_drive_type(const Args& a) {
+    need(a, 2, L"drive-type <root>");
+    const wchar_t* const names[] = {L"unknown", L"no root", L"removable", L"fixed", L"remote", L"cdrom", L"ramdisk"};
+    const UINT type = GetDriveTypeW(a[1].c_str());
+    out(type < sizeof names / sizeof names[0] ? names[type] : num((long)type));
+    return kOk;
+}
+
 const wchar_t kUsageText[] =
     L"usage: vyrdrive [-t MS] <command> [args]\n"
     L"  wait-window <caption|#class:NAME> [timeout]   print HWND when visible\n"
@@ -1087,6 +1096,7 @@ const wchar_t kUsageText[] =
     L"  wait-exit <pid|window> [timeout]\n"
     L"  expect-exit <pid|window> <timeout> <command> [args...]\n"
     L"  run <exe> [timeout] [-- args...]\n"
+    L"  drive-type <root>                             cdrom, fixed, removable, ...\n"
     L"window: CAPTION | #class:NAME | #contains:TEXT | #pid:N | 0xHWND\n"
     L"control: id:N | text:CAPTION | class:NAME[#N] | at:X,Y | 0xHWND\n";
 
@@ -1117,6 +1127,7 @@ int dispatch(const Args& a) {
     if (c == L"wait-exit") return cmd_wait_exit(a);
     if (c == L"expect-exit") return cmd_expect_exit(a);
     if (c == L"run") return cmd_run(a);
+    if (c == L"drive-type") return cmd_drive_type(a);
     if (c == L"help" || c == L"--help" || c == L"-h") {
         writeRaw(STD_OUTPUT_HANDLE, toUtf8(kUsageText));
         return kOk;
