@@ -50,11 +50,17 @@ check_font_sample() {
     check "choosing ${names[0]} again shows the sample as it showed it first" "$first" "$again"
 }
 
-# Every box left empty, Next pressed through to Finished, then 完成.
+# Every box left empty, Next pressed through to Finished, then 完成. The
+# link on the Welcome screen looks the same when Back leads there.
 case_wizard_defaults() {
     local dir=$1 out=$1/VYRrunCD
     wizard_start "$dir"
     check "the window opens at Welcome" "    确定要创建光盘自动播放菜单吗？" "$(prompt | tail -n1)"
+    need "the link shows" control_picture "$dir/link.png" id:2
+    press 确定
+    press 上一步
+    need "the link shows" control_picture "$dir/link-back.png" id:2
+    check "Welcome by Back: the link as it was (pixels that differ)" 0 "$(same_pixels "$dir/link.png" "$dir/link-back.png")"
     press 确定
     check "TargetFolder prompt" "    请选择您要写入光盘的文件目录，如果留空将使用向导同一目录下的【VYRrunCD】子目录：" "$(prompt)"
     press 下一步
@@ -304,12 +310,15 @@ case_wizard_cancel_at_icon() {
 }
 
 # caption_pixels DIR: the captions of the item boxes as they show, in DIR.
+# The prompt above them ends 8 rows into 标题, whose characters reach there.
 caption_pixels() {
     local caption
     mkdir -p "$1"
     for caption in 标题 路径 热键; do
         need "the caption $caption shows" control_picture "$1/$caption.png" "text:$caption"
     done
+    check_that "the top of 标题, under the prompt's last rows, shows" \
+        test "$(convert "$1/标题.png" -crop 32x8+0+0 -format %k info:)" -gt 1
 }
 
 # same_captions WHAT DIR: the captions show as they did at item 1.
