@@ -12,24 +12,34 @@ function(vyr_gbk_texts target)
 endfunction()
 
 # The Windows programs start from a CD: no exceptions, no RTTI, no unwind
-# tables, unused code dropped. C++20 keeps libstdc++ from declaring its
-# prebuilt std::string instantiations, which carry the exception machinery;
-# the programs have one thread, so local statics need no locking (which
-# would bring in the threads library).
+# tables, unused code dropped, the whole program optimised at link time. C++20
+# keeps libstdc++ from declaring its prebuilt std::string instantiations,
+# which carry the exception machinery; the programs have one thread, so local
+# statics need no locking (which would bring in the threads library). Two
+# more options make the code smaller: a function called once stays a
+# function (inlined into its caller it grew the player by half a kilobyte),
+# and the stack stays aligned to 4 bytes as Windows leaves it, not to the 16
+# that only SSE code needs. The objects also hold ordinary code, which the
+# tests link as it is.
 function(vyr_small_code target)
   vyr_gbk_texts(${target})
   if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_features(${target} PRIVATE cxx_std_20)
     target_compile_options(${target} PRIVATE -Os -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
-                                             -fno-threadsafe-statics -ffunction-sections -fdata-sections)
+                                             -fno-threadsafe-statics -ffunction-sections -fdata-sections
+                                             -fno-inline-functions-called-once -mpreferred-stack-boundary=2
+                                             -flto -ffat-lto-objects)
   endif()
 endfunction()
 
 function(vyr_windows_program target)
   vyr_small_code(${target})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_link_libraries(${target} PRIVATE vyr_no_throw)
-    target_link_options(${target} PRIVATE -static -s -mwindows -municode -Wl,--gc-sections)
+    target_link_libraries(${target} PRIVATE vyr_program_runtime)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/windows-program.ld)
+    target_link_options(${target} PRIVATE -flto=auto -static -s -mwindows -municode -nostartfiles
+                                          -Wl,--gc-sections -Wl,-T,${script})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
     # No link time in the header: the same sources give the same bytes on every build.
     target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
   endif()
