@@ -42,6 +42,12 @@ function(vyr_windows_program target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
     # No link time in the header: the same sources give the same bytes on every build.
     target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
+    # Started from a disc, the programs run from the swap file: taking the
+    # disc out cannot end them at their next page fault.
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/run_from_swap.sh $<TARGET_FILE:${target}> VERBATIM)
+  elseif(MSVC)
+    target_link_options(${target} PRIVATE /SWAPRUN:CD /SWAPRUN:NET)
   endif()
 endfunction()
 

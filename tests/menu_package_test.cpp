@@ -137,13 +137,53 @@ TEST_F(Package, RemoveWithoutAFolderDeletesNothingInTheRoot) {
 }
 
 #ifdef VYR_BUILT_PLAYER
+std::string builtFile(const char* path) {
+    std::ifstream built(path, std::ios::binary);
+    EXPECT_TRUE(built) << path;
+    return std::string((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
+}
+
 TEST_F(Package, PlayerBlockIsTheBuiltPlayer) {
-    std::ifstream built(VYR_BUILT_PLAYER, std::ios::binary);
-    ASSERT_TRUE(built) << VYR_BUILT_PLAYER;
-    const std::string bytes((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
+    const std::string bytes = builtFile(VYR_BUILT_PLAYER);
     writePackageSkeleton(box.folder());
     EXPECT_EQ(box.bytes("VYRrun.exe"), bytes);
     EXPECT_EQ(bytes.substr(0, 2), "MZ");
+}
+
+// The header's checksum: its 16-bit words added up with the carries folded
+// back, the checksum's own place left out, plus the file's length.
+std::uint32_t headerChecksum(const std::string& bytes, size_t checksumAt) {
+    std::uint32_t sum = 0;
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        if (i >= checksumAt && i < checksumAt + 4) continue;
+        sum += static_cast<unsigned char>(bytes[i]) + (i + 1 < bytes.size() ? 256u * static_cast<unsigned char>(bytes[i + 1]) : 0u);
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    }
+    return ((sum & 0xFFFF) + (sum >> 16)) + static_cast<std::uint32_t>(bytes.size());
+}
+
+// Windows reads a program marked so into the swap file as it starts from a
+// disc or a network drive, so that the disc can be taken out while it runs.
+TEST(BuiltPrograms, RunFromTheSwapFileWhenStartedFromRemovableOrNetworkMedia) {
+    const char* programs[] = {
+        VYR_BUILT_PLAYER,
+#ifdef VYR_BUILT_WIZARD
+        VYR_BUILT_WIZARD,
+#endif
+    };
+    const std::uint32_t removableRunFromSwap = 0x400, netRunFromSwap = 0x800;
+    for (const char* program : programs) {
+        SCOPED_TRACE(program);
+        const std::string bytes = builtFile(program);
+        ASSERT_GT(bytes.size(), 0x40u);
+        const std::uint32_t header = little(bytes, 0x3C, 4);
+        ASSERT_GT(bytes.size(), header + 92);
+        ASSERT_EQ(bytes.substr(header, 4), std::string("PE\0\0", 4));
+        const std::uint32_t characteristics = little(bytes, header + 22, 2);
+        EXPECT_EQ(characteristics & removableRunFromSwap, removableRunFromSwap);
+        EXPECT_EQ(characteristics & netRunFromSwap, netRunFromSwap);
+        EXPECT_EQ(little(bytes, header + 88, 4), headerChecksum(bytes, header + 88));
+    }
 }
 #endif
 
