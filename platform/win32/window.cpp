@@ -5,7 +5,6 @@
 #include <windowsx.h>
 #include <commctrl.h>
 
-#include <map>
 #include <vector>
 
 #include "platform/key_code.h"
@@ -24,16 +23,6 @@ const wchar_t windowClass[] = L"VYRWindow";
 // A drop-down list opens below its field, inside the combo box's window.
 const int dropDownListHeight = 240;
 
-struct Control {
-    ControlId id;
-    ControlKind kind;
-    HWND handle;
-    FontSpec font;
-    Text face;
-    HFONT ownFont;  // null while the control shows the default font
-    InputMode inputMode;
-};
-
 // A text as the program set it. Not every GBK text survives the way through
 // UTF-16 (a lone lead byte, such as the name of a key coded 128 or above), so
 // reading gives back these bytes as long as the control still shows them.
@@ -42,11 +31,22 @@ struct SetText {
     std::wstring shown;
 };
 
+struct Control {
+    ControlId id;
+    ControlKind kind;
+    HWND handle;
+    FontSpec font;
+    Text face;
+    HFONT ownFont;  // null while the control shows the default font
+    InputMode inputMode;
+    SetText lastSet;
+};
+
 struct Window {
     HWND handle = nullptr;
     WindowEvents events{};
     std::vector<Control> controls;
-    std::map<ControlId, SetText> texts;
+    SetText captionSet;
     bool hasTabStops = false;
     bool systemBackground = true;
     Colour background = 0;
@@ -68,6 +68,12 @@ Control* controlOfHandle(HWND handle) {
     for (Control& control : theProgramWindow().controls)
         if (control.handle == handle) return &control;
     return nullptr;
+}
+
+SetText* lastSetText(ControlId id) {
+    if (id == theWindow) return &theProgramWindow().captionSet;
+    Control* control = findControl(id);
+    return control ? &control->lastSet : nullptr;
 }
 
 HWND handleOf(ControlId id) {
@@ -276,7 +282,7 @@ void prepareStandardControls(const WindowSpec& design) {
 void addControl(const ControlSpec& design) {
     Window& window = theProgramWindow();
     Control control{design.id, design.kind, createControl(window.handle, design), design.font,
-                    design.font.face ? Text(design.font.face) : Text(), nullptr, InputMode::Normal};
+                    design.font.face ? Text(design.font.face) : Text(), nullptr, InputMode::Normal, {}};
     const bool standard = design.kind != ControlKind::TransparentLabel && design.kind != ControlKind::DrawingBoard;
     if (standard) {
         SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
@@ -362,15 +368,15 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
 void setText(ControlId id, const Text& text) {
     const std::wstring wide = toWide(text);
     SetWindowTextW(handleOf(id), wide.c_str());
-    theProgramWindow().texts[id] = {text, wide};
+    if (SetText* set = lastSetText(id)) *set = {text, wide};
 }
 
 Text text(ControlId id) {
     HWND handle = handleOf(id);
     std::wstring wide(static_cast<size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
     wide.resize(static_cast<size_t>(GetWindowTextW(handle, &wide[0], static_cast<int>(wide.size()))));
-    const auto set = theProgramWindow().texts.find(id);
-    if (set != theProgramWindow().texts.end() && set->second.shown == wide) return set->second.bytes;
+    const SetText* set = lastSetText(id);
+    if (set && set->shown == wide) return set->bytes;
     return fromWide(wide.c_str());
 }
 
