@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 
-static const Text lineEnd = "\r\n";
+static const char lineEnd[] = "\r\n";
 
 static std::string withLineEnds(const LineList& lines) {
     std::string bytes;

@@ -4,9 +4,11 @@
 #include "package/line_file.h"
 #include "package/text_ops.h"
 
-extern const char* const headerNotice;    // the maker's rights notice
-extern const char* const headerAddress;   // the maker's web address
-extern const char* const makerDomain;     // what the player's label shows of it
+// Arrays rather than pointers: templates that name them need no code to run
+// before the program starts.
+extern const char headerNotice[];   // the maker's rights notice
+extern const char headerAddress[];  // the maker's web address
+extern const char makerDomain[];    // what the player's label shows of it
 const int settingsHeaderLineCount = 5;
 extern const char* const settingsHeader[settingsHeaderLineCount];
 

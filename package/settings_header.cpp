@@ -7,9 +7,9 @@
 #define MAKER_ADDRESS "http://" MAKER_DOMAIN "/"
 #define MAKER_NOTICE "VYR软件工作室版权所有，保留一切权利"
 
-const char* const headerNotice = MAKER_NOTICE;
-const char* const headerAddress = MAKER_ADDRESS;
-const char* const makerDomain = MAKER_DOMAIN;
+const char headerNotice[] = MAKER_NOTICE;
+const char headerAddress[] = MAKER_ADDRESS;
+const char makerDomain[] = MAKER_DOMAIN;
 
 const char* const settingsHeader[settingsHeaderLineCount] = {
     ";VYR光盘自动播放菜单程序",
