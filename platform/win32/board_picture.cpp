@@ -1,47 +1,89 @@
 // A night sky in deep blue and violet: slow periodic clouds, faint diagonal
 // light streaks and a field of stars. Every shape repeats with the picture's
-// width and height, so tiles meet without a seam. The pixels are worked out
-// in whole numbers, 1024 standing for 1, with shifts rather than divisions:
-// the picture is made at every start, and floating point and division are
-// slow on the processors the programs are built for.
+// width and height, so tiles meet without a seam.
+//
+// The picture is made at every start, so it is made cheaply. Clouds and
+// streaks change so slowly that they are worked out only at every eighth
+// pixel of every eighth row and filled in between along straight lines, which
+// changes no pixel by more than three steps of 255. The arithmetic is in whole
+// numbers, 1024 standing for 1, with shifts rather than divisions; the few
+// sines and exponentials come from their series, so that the programs carry
+// no mathematics library.
 
 #include "platform/win32/board_picture.h"
-
-#include <cmath>
 
 namespace platform::win32 {
 namespace {
 
 const int one = 1024, half = 512, oneShift = 10;
-const double turn = 6.283185307179586;
+constexpr double turn = 6.283185307179586;
+
+// The points worked out exactly, every eighth pixel across and down.
+const int step = 8, stepShift = 3;
+const int gridWidth = boardPictureWidth / step, gridHeight = boardPictureHeight / step;
 
 struct Colour {
     int r, g, b;
 };
 
-// Waves whose periods divide the picture's size: cosines and sines of two
-// frequencies along each side, so that cos(a + b) comes from the row's and
-// the column's values.
-struct Waves {
-    int x[boardPictureWidth][4];
-    int y[boardPictureHeight][4];
+// A point on the unit circle.
+struct Point {
+    double cos, sin;
+
+    // The point turned further by the angle of another.
+    Point turnedBy(const Point& by) const { return {cos * by.cos - sin * by.sin, sin * by.cos + cos * by.sin}; }
 };
 
-int scaled(double value) { return static_cast<int>(std::lround(value * one)); }
+// The point at an angle, from the sine and cosine series; the compiler works
+// it out for the constant angles below.
+constexpr Point pointAt(double angle) {
+    double cos = 0, sin = 0, term = 1;  // angle^k / k!
+    for (int k = 0; k < 30; ++k) {
+        const double signedTerm = k % 4 < 2 ? term : -term;
+        (k % 2 == 0 ? cos : sin) += signedTerm;
+        term *= angle / (k + 1);
+    }
+    return {cos, sin};
+}
+
+// e^x for the small negative x of the stars' fall-off, from the series of e^-x.
+double exponential(double x) {
+    double sum = 0, term = 1;
+    for (int k = 0; k < 30; ++k) {
+        sum += term;
+        term *= -x / (k + 1);
+    }
+    return 1 / sum;
+}
+
+int scaled(double value) { return static_cast<int>(value * one + (value < 0 ? -0.5 : 0.5)); }
+
+// Waves whose periods divide the picture's size: cosines and sines of two
+// frequencies along each side, so that cos(a + b) comes from the column's
+// and the row's values.
+struct Waves {
+    int x[gridWidth][4];
+    int y[gridHeight][4];
+};
+
+// Four waves along one side: the point at angle a, and the point at angle
+// frequency · a + phase, for a going once round the circle over the side.
+template <int count>
+void makeWaves(int (&waves)[count][4], Point first, const Point& firstStep, Point second, const Point& secondStep) {
+    for (int i = 0; i < count; ++i) {
+        const int values[4] = {scaled(first.cos), scaled(first.sin), scaled(second.cos), scaled(second.sin)};
+        for (int k = 0; k < 4; ++k) waves[i][k] = values[k];
+        first = first.turnedBy(firstStep);
+        second = second.turnedBy(secondStep);
+    }
+}
 
 void makeWaves(Waves& waves) {
-    for (int x = 0; x < boardPictureWidth; ++x) {
-        const double a = turn * x / boardPictureWidth;
-        const int values[4] = {scaled(std::cos(a)), scaled(std::sin(a)), scaled(std::cos(2 * a + 1.3)),
-                               scaled(std::sin(2 * a + 1.3))};
-        for (int i = 0; i < 4; ++i) waves.x[x][i] = values[i];
-    }
-    for (int y = 0; y < boardPictureHeight; ++y) {
-        const double b = turn * y / boardPictureHeight;
-        const int values[4] = {scaled(std::cos(b + 0.7)), scaled(std::sin(b + 0.7)), scaled(std::cos(3 * b)),
-                               scaled(std::sin(3 * b))};
-        for (int i = 0; i < 4; ++i) waves.y[y][i] = values[i];
-    }
+    static constexpr Point xStep = pointAt(turn / gridWidth), xDoubleStep = pointAt(2 * turn / gridWidth);
+    static constexpr Point yStep = pointAt(turn / gridHeight), yTripleStep = pointAt(3 * turn / gridHeight);
+    static constexpr Point xPhase = pointAt(1.3), yPhase = pointAt(0.7);
+    makeWaves(waves.x, {1, 0}, xStep, xPhase, xDoubleStep);
+    makeWaves(waves.y, yPhase, yStep, {1, 0}, yTripleStep);
 }
 
 // a · b, both in units of 1024.
@@ -54,26 +96,53 @@ std::uint32_t pixelOf(int r, int g, int b) {
     return channel(r) << 16 | channel(g) << 8 | channel(b);
 }
 
-void paintClouds(std::uint32_t* pixels, const Waves& waves) {
+// The sky at one point of the grid, each channel 0 to 255.
+Colour skyAt(const int* wx, const int* wy) {
     const Colour deep = {8, 6, 34}, violet = {46, 14, 84}, blue = {10, 34, 78}, streak = {70, 64, 150};
+    const int slow = times(wx[0], wy[0]) - times(wx[1], wy[1]);  // cos(a + b + 0.7)
+    const int fast = times(wx[2], wy[2]) - times(wx[3], wy[3]);
+    const int cloud = half + times(slow, 307) + times(fast, 205);  // 0.5 + 0.3 slow + 0.2 fast
+    const int glow = times(cloud, cloud);
+    const int tint = half + ((times(wx[1], wy[0]) + times(wx[0], wy[1])) >> 1);
+    int band = half + ((times(wx[2], wy[0]) - times(wx[3], wy[1])) >> 1);
+    for (int square = 0; square < 4; ++square) band = times(band, band);  // a narrow streak
+    // The streaks show where the clouds are, and fade between them.
+    const int light = times(times(band, glow), 307);
+    const Colour ground = {blend(violet.r, blue.r, tint), blend(violet.g, blue.g, tint), blend(violet.b, blue.b, tint)};
+    const std::uint32_t pixel = pixelOf(blend(deep.r, ground.r, glow) + times(streak.r, light),
+                                        blend(deep.g, ground.g, glow) + times(streak.g, light),
+                                        blend(deep.b, ground.b, glow) + times(streak.b, light));
+    return {static_cast<int>(pixel >> 16), static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(pixel & 0xFF)};
+}
+
+void paintClouds(std::uint32_t* pixels, const Waves& waves, Colour (&sky)[gridHeight][gridWidth]) {
+    for (int gy = 0; gy < gridHeight; ++gy)
+        for (int gx = 0; gx < gridWidth; ++gx) sky[gy][gx] = skyAt(waves.x[gx], waves.y[gy]);
+    // Red and blue travel side by side in one number: no channel leaves 0 to
+    // 255, so neither borrows from the other.
+    const int roundingShift = 2 * stepShift, halfUnit = 1 << (roundingShift - 1);
+    int redBlue[gridWidth + 1], green[gridWidth + 1];
     for (int y = 0; y < boardPictureHeight; ++y) {
-        const int* wy = waves.y[y];
-        for (int x = 0; x < boardPictureWidth; ++x) {
-            const int* wx = waves.x[x];
-            const int slow = times(wx[0], wy[0]) - times(wx[1], wy[1]);  // cos(a + b + 0.7)
-            const int fast = times(wx[2], wy[2]) - times(wx[3], wy[3]);
-            const int cloud = half + times(slow, 307) + times(fast, 205);  // 0.5 + 0.3 slow + 0.2 fast
-            const int glow = times(cloud, cloud);
-            const int tint = half + ((times(wx[1], wy[0]) + times(wx[0], wy[1])) >> 1);
-            int band = half + ((times(wx[2], wy[0]) - times(wx[3], wy[1])) >> 1);
-            for (int square = 0; square < 4; ++square) band = times(band, band);  // a narrow streak
-            // The streaks show where the clouds are, and fade between them.
-            const int light = times(times(band, glow), 307);
-            const Colour ground = {blend(violet.r, blue.r, tint), blend(violet.g, blue.g, tint),
-                                   blend(violet.b, blue.b, tint)};
-            pixels[y * boardPictureWidth + x] = pixelOf(blend(deep.r, ground.r, glow) + times(streak.r, light),
-                                                        blend(deep.g, ground.g, glow) + times(streak.g, light),
-                                                        blend(deep.b, ground.b, glow) + times(streak.b, light));
+        // The row between two rows of the grid, in eighths, the last one
+        // leading back to the first.
+        const Colour* above = sky[y >> stepShift];
+        const Colour* below = sky[((y >> stepShift) + 1) % gridHeight];
+        const int down = y & (step - 1), up = step - down;
+        for (int gx = 0; gx < gridWidth; ++gx) {
+            redBlue[gx] = (above[gx].r * up + below[gx].r * down) << 16 | (above[gx].b * up + below[gx].b * down);
+            green[gx] = above[gx].g * up + below[gx].g * down;
+        }
+        redBlue[gridWidth] = redBlue[0];
+        green[gridWidth] = green[0];
+        // Along the row in 64ths: each pixel adds an eighth of the way to the
+        // next point of the grid.
+        std::uint32_t* pixel = pixels + y * boardPictureWidth;
+        for (int gx = 0; gx < gridWidth; ++gx) {
+            int rb = redBlue[gx] << stepShift, g = green[gx] << stepShift;
+            const int rbStep = redBlue[gx + 1] - redBlue[gx], gStep = green[gx + 1] - green[gx];
+            for (int x = 0; x < step; ++x, rb += rbStep, g += gStep)
+                *pixel++ = static_cast<std::uint32_t>(((rb + (halfUnit << 16 | halfUnit)) >> roundingShift & 0xFF00FF) |
+                                                      ((g + halfUnit) << (8 - roundingShift) & 0xFF00));
         }
     }
 }
@@ -96,6 +165,7 @@ void paintStars(std::uint32_t* pixels) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<int>(seed >> 22);  // 0 to 1023
     };
+    const int largestReach = 7;
     for (int star = 0; star < 420; ++star) {
         const int x = times(next(), boardPictureWidth), y = times(next(), boardPictureHeight);
         const int brightness = next(), warmth = next();
@@ -103,12 +173,18 @@ void paintStars(std::uint32_t* pixels) {
         // Most stars are a faint point; one in a dozen carries a halo and a
         // faint cross of light.
         const bool large = star % 12 == 0;
-        const int reach = large ? 7 : 1;
+        const int reach = large ? largestReach : 1;
         const double size = large ? 2.2 : 0.55 + 0.5 * brightness / one;
         const int peak = one / 4 + times(brightness, 768);  // 0.25 to 1
+        // The light falls off as e^(-d² / size²) at a distance d: the
+        // fall-off over one pixel, raised to the power d².
+        double fallOff[2 * largestReach * largestReach + 1];
+        fallOff[0] = 1;
+        const double onePixel = exponential(-1 / (size * size));
+        for (int d2 = 1; d2 <= 2 * reach * reach; ++d2) fallOff[d2] = fallOff[d2 - 1] * onePixel;
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx) {
-                int strength = static_cast<int>(peak * std::exp(-(dx * dx + dy * dy) / (size * size)));
+                int strength = static_cast<int>(peak * fallOff[dx * dx + dy * dy]);
                 if (large && (dx == 0 || dy == 0)) strength += 205 / (1 + dx * dx + dy * dy);
                 addLight(pixels, x + dx, y + dy, light, strength);
             }
@@ -118,10 +194,14 @@ void paintStars(std::uint32_t* pixels) {
 }  // namespace
 
 void paintBoardPicture(std::uint32_t* pixels) {
-    auto* waves = new Waves;
-    makeWaves(*waves);
-    paintClouds(pixels, *waves);
-    delete waves;
+    struct Work {
+        Waves waves;
+        Colour sky[gridHeight][gridWidth];
+    };
+    auto* work = new Work;
+    makeWaves(work->waves);
+    paintClouds(pixels, work->waves, work->sky);
+    delete work;
     paintStars(pixels);
 }
 
