@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/win32/board_picture.h"
+#include "platform/win32/board_pointer.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/gbk.h"
 
@@ -15,7 +16,7 @@ const wchar_t drawingBoardClass[] = L"VYRDrawingBoard";
 HCURSOR cursorFor(Pointer pointer) {
     if (pointer == Pointer::Hand) return LoadCursorW(nullptr, IDC_HAND);
     if (pointer == Pointer::Board)
-        if (HCURSOR own = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(boardPointerResource))) return own;
+        if (HCURSOR own = loadBoardPointer()) return own;
     return LoadCursorW(nullptr, IDC_ARROW);
 }
 
