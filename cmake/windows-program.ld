@@ -1,9 +1,11 @@
 /* The sections of the Windows programs. Every section starts on a 512-byte
-   boundary in the file, so each costs half of that in padding on average:
-   code and read-only data share one section, written data and the zeroed
-   data another; nothing unwinds, so the unwind tables are left out. The
-   import tables keep their section of their own: ld finds the import
-   directory by the section's name. */
+   boundary in the file, so each costs half of that in padding on average,
+   and with at most three sections the headers take 512 bytes instead of
+   1024. Code and read-only data share one section; the written data and the
+   zeroed data follow the import tables, which the loader writes as well, in
+   the section ld finds the import directory by (its name, .idata); then the
+   resources, and the relocations of a program that has them. Nothing
+   unwinds, so the unwind tables are left out. */
 /* GNU ld 2.40 crashes when, with a script of its own, link-time optimisation
    brings in a member of libgcc that nothing needed before: the stack probe
    of functions with more than a page of locals. It comes in beforehand. */
@@ -26,15 +28,6 @@ SECTIONS
     __rt_psrelocs_end = .;
   }
   ASSERT(__rt_psrelocs_end == __rt_psrelocs_start, "pseudo-relocations need the C runtime's start-up code")
-  .data BLOCK(__section_alignment__) :
-  {
-    __data_start__ = .;
-    *(.data) *(.data2) *(SORT(.data$*))
-    __data_end__ = .;
-    __bss_start__ = .;
-    *(.bss) *(SORT(.bss$*)) *(COMMON)
-    __bss_end__ = .;
-  }
   .idata BLOCK(__section_alignment__) :
   {
     KEEP(SORT(*)(.idata$2)) KEEP(SORT(*)(.idata$3))
@@ -44,9 +37,14 @@ SECTIONS
     KEEP(SORT(*)(.idata$5))
     __IAT_end__ = .;
     KEEP(SORT(*)(.idata$6)) KEEP(SORT(*)(.idata$7))
+    __data_start__ = .;
+    *(.data) *(.data2) *(SORT(.data$*))
+    __data_end__ = .;
+    __bss_start__ = .;
+    *(.bss) *(SORT(.bss$*)) *(COMMON)
+    __bss_end__ = .;
   }
   .rsrc BLOCK(__section_alignment__) : { *(.rsrc) *(SORT(.rsrc$*)) }
-  .reloc BLOCK(__section_alignment__) : { *(.reloc) }
   /DISCARD/ :
   {
     *(.eh_frame*) *(.gcc_except_table) *(.debug*) *(.zdebug*) *(.drectve) *(.note.GNU-stack) *(.gnu.lto_*)
