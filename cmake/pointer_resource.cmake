@@ -2,10 +2,11 @@
 # alpha, in a compact form that the program makes its pointer from at run
 # time instead of carrying 4 KB of mostly clear pixels:
 #   cmake -DINPUT=board.cur -DOUTPUT=board_pointer.rc -DID=2 -P pointer_resource.cmake
-# The resource ID (RCDATA) holds the hot spot's x and y, then, over the pixels
-# row by row from the top left, pairs of a count of clear pixels to skip and a
-# count of pixels that follow, each a byte, every pair followed by its pixels
-# as blue, green, red and alpha bytes. Pixels after the last pair are clear.
+# The resource ID (RCDATA) holds bytes: the hot spot's x and y; the number of
+# colours and the colours, as blue, green, red and alpha; then, over the
+# pixels row by row from the top left, pairs of a count of clear pixels to
+# skip and a count of pixels that follow, every pair followed by the colours
+# of its pixels by their numbers. Pixels after the last pair are clear.
 file(READ "${INPUT}" hex HEX)
 
 function(byte_at offset out)
@@ -44,21 +45,20 @@ function(append_byte list value)
   set(${list} "${${list}}\\${high}${middle}${low}" PARENT_SCOPE)
 endfunction()
 
-set(bytes "")
+set(colours "")
 set(skip 0)
 set(run "")
 set(runLength 0)
+set(runs "")
 macro(end_run)
-  append_byte(bytes ${skip})
-  append_byte(bytes ${runLength})
-  string(APPEND bytes "${run}")
+  append_byte(runs ${skip})
+  append_byte(runs ${runLength})
+  string(APPEND runs "${run}")
   set(skip 0)
   set(run "")
   set(runLength 0)
 endmacro()
 
-append_byte(bytes ${hotX})
-append_byte(bytes ${hotY})
 foreach(row RANGE 31)
   foreach(column RANGE 31)
     # The file holds the rows from the bottom up.
@@ -73,10 +73,14 @@ foreach(row RANGE 31)
       if(runLength EQUAL 255)
         end_run()
       endif()
-      foreach(channel RANGE 3)
-        byte_at("${pixel} + ${channel}" value)
-        append_byte(run ${value})
-      endforeach()
+      math(EXPR position "2 * (${pixel})")
+      string(SUBSTRING "${hex}" ${position} 8 colour)
+      list(FIND colours ${colour} number)
+      if(number EQUAL -1)
+        list(LENGTH colours number)
+        list(APPEND colours ${colour})
+      endif()
+      append_byte(run ${number})
       math(EXPR runLength "${runLength} + 1")
     endif()
   endforeach()
@@ -84,6 +88,24 @@ endforeach()
 if(runLength GREATER 0)
   end_run()
 endif()
+list(LENGTH colours count)
+if(count GREATER 255)
+  message(FATAL_ERROR "${INPUT}: more than 255 colours")
+endif()
+
+set(bytes "")
+append_byte(bytes ${hotX})
+append_byte(bytes ${hotY})
+append_byte(bytes ${count})
+foreach(colour ${colours})
+  foreach(channel RANGE 3)
+    math(EXPR position "2 * ${channel}")
+    string(SUBSTRING "${colour}" ${position} 2 digits)
+    math(EXPR value "0x${digits}")
+    append_byte(bytes ${value})
+  endforeach()
+endforeach()
+string(APPEND bytes "${runs}")
 
 # String literals of 32 bytes each; the resource compiler adds no terminator.
 string(REGEX REPLACE "((\\\\[0-7][0-7][0-7]){32})" "\\1\"\n  \"" lines "${bytes}")
