@@ -19,13 +19,19 @@ endfunction()
 # more options make the code smaller: a function called once stays a
 # function (inlined into its caller it grew the player by half a kilobyte),
 # and the stack stays aligned to 4 bytes as Windows leaves it, not to the 16
-# that only SSE code needs. The objects also hold ordinary code, which the
-# tests link as it is.
+# that only SSE code needs. GCC 12 and later can also pick the shorter of two
+# instructions where the other would be faster (-Oz). The objects also hold
+# ordinary code, which the tests link as it is.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+  set(VYR_SMALL -Oz)
+else()
+  set(VYR_SMALL -Os)
+endif()
 function(vyr_small_code target)
   vyr_gbk_texts(${target})
   if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_features(${target} PRIVATE cxx_std_20)
-    target_compile_options(${target} PRIVATE -Os -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
+    target_compile_options(${target} PRIVATE ${VYR_SMALL} -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
                                              -fno-threadsafe-statics -ffunction-sections -fdata-sections
                                              -fno-inline-functions-called-once -mpreferred-stack-boundary=2
                                              -flto -ffat-lto-objects)
