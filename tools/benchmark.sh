@@ -1,115 +1,141 @@
 #!/usr/bin/env bash
 # Measures what a disc menu must be and prints each figure beside its target:
-# the sizes of the player and of the wizard that embeds it, the player's
-# start-up under Wine against an empty window built with the same flags
-# (side by side, warm wineserver, medians), and a key press on a menu of 99
-# entries in the host build. Builds into build-bench/; runs Wine in a prefix
-# and on an X server of its own, and ends both when it is done. The prefix
-# stands in for a Chinese Windows: the menu's font faces map onto an
-# installed font with Chinese characters (fonts-wqy-microhei), so that Wine
-# does not search for one on every start.
+#
+#   sizes        VYRrun.exe and the wizard that embeds it, in bytes
+#   start-up     the player under Wine, from its start until its menu window
+#                is mapped with the board drawn, against an empty window built
+#                with the same flags: both in each round, in random order, and
+#                the 95 % interval of the per-round ratios
+#   key press    on a menu of 99 entries, in the real player under Wine (the
+#                settings file read through the Win32 file layer and GBK
+#                conversion, every hotkey compared), and in the host build
+#
+#   tools/benchmark.sh [ROUNDS]     (start-up rounds, at least 100; default 100)
+#
+# Exits 1 when a size is over its target; timings only print, since they
+# drift with whatever else runs on the machine. Builds into build-bench/ and
+# runs Wine in a prefix and on an X server of its own there, which it ends
+# when it is done. The prefix stands in for a Chinese Windows: the menu's font
+# faces map onto an installed font with Chinese characters.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
-runs=21
+rounds=${1:-100}
+if [ "$rounds" -lt 100 ]; then
+  echo "usage: tools/benchmark.sh [ROUNDS]   (ROUNDS at least 100)" >&2
+  exit 2
+fi
 
 echo "building in $build ..."
+mkdir -p "$build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "$(nproc)" >"$build/build.log" 2>&1 || { tail -20 "$build/build.log"; exit 1; }
-player="$build/windows/player/VYRrun.exe"
-wizard="$build/windows/wizard/VYRwizard.exe"
-emptyWindow="$build/windows/tools/bench/bench_window.exe"
+cmake --build "$build" -j 2 >"$build/build.log" 2>&1 || { tail -20 "$build/build.log"; exit 1; }
+windows="$build/windows"
+player="$windows/player/VYRrun.exe"
+wizard="$windows/wizard/VYRwizard.exe"
+if [ ! -x "$build/tools/bench/startup_timer" ]; then
+  echo "the start-up timer was not built: it needs the X11 headers (apt-get install libx11-dev)" >&2
+  exit 1
+fi
 
-row() { printf '  %-46s %12s   target: %s\n' "$1" "$2" "$3"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+row() { printf '  %-58s %14s   target: %s\n' "$1" "$2" "$3"; }
 
 echo
 echo "sizes"
-row "VYRrun.exe" "$(stat -c %s "$player") B" "at most 65536 B (64 KiB)"
-row "VYRwizard.exe (holds the player and the icon)" "$(stat -c %s "$wizard") B" "at most 262144 B (256 KiB)"
+missed=0
+size() {
+  local name=$1 file=$2 most=$3 stretch=$4 bytes
+  bytes=$(stat -c %s "$file")
+  row "$name" "$bytes B" "at most $most B, stretch $stretch B"
+  if [ "$bytes" -gt "$most" ]; then
+    echo "  $name is $((bytes - most)) B over its target" >&2
+    missed=1
+  fi
+}
+size "VYRrun.exe" "$player" 32768 24576
+size "VYRwizard.exe (holds the player and the icon)" "$wizard" 163840 131072
 
 echo
-echo "key press on 99 entries, host build, 2000 presses"
+echo "key press on 99 entries, host build (fake desktop), 2000 presses"
 read -r pressMedian pressWorst < <("$build/tools/bench/key_press_bench")
-row "median" "$pressMedian ms" "under 1 ms"
+row "median" "$pressMedian ms" "(for information)"
 row "slowest" "$pressWorst ms" "(for information)"
 
-# Start-up: from starting the program until its window is visible on screen.
-work=$(mktemp -d /tmp/vyr-bench.XXXXXX)
-xserver=""
-cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-  [ -n "$xserver" ] && kill "$xserver" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/menu"
-cp "$player" "$work/menu/VYRrun.exe"
-cp "$emptyWindow" "$work/bench_window.exe"
-"$build/tools/bench/demo_menu" "$work/menu"
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xserver=$!
-exec 3>&-
-until [ -s "$work/display" ]; do sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=wine/harness.sh
+source "$root/tools/wine/harness.sh"
+work="$build/bench-work"
+rm -rf "$work"
+mkdir -p "$work/menu" "$work/many" "$work/empty"
+trap wine_harness_stop EXIT
 echo
-echo "start-up under Wine (making a prefix first) ..."
-wineboot -i >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-# A .reg file in UTF-16: the faces' names do not depend on the locale.
-{
-  printf '\xff\xfe'
-  printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n' |
-    iconv -f UTF-8 -t UTF-16LE
-  for face in 宋体 黑体 华文隶书; do printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"; done | iconv -f UTF-8 -t UTF-16LE
-} >"$work/fonts.reg"
-wine regedit /S "$(winepath -w "$work/fonts.reg")" >/dev/null 2>&1
-wineserver -w
-wineserver -p
+echo "starting Wine (the first run makes a prefix) ..."
+wine_harness_start "$build/bench-wine"
+export VYRDRIVE_EXE="$windows/tools/driver/vyrdrive.exe"
+# The prefix's services and desktop up before anything is timed.
+timeout 120 vyrdrive windows >/dev/null 2>&1 || true
 
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+cp "$player" "$work/menu/VYRrun.exe"
+"$build/tools/bench/demo_menu" "$work/menu"
+cp "$windows/tools/bench/bench_window.exe" "$work/empty/"
+timer() { "$build/tools/bench/startup_timer" "$1" 800x600 "$work/empty/bench_window.exe" "bench window" \
+            "$work/menu/VYRrun.exe" "VYR光盘自动播放菜单"; }
 
-# Milliseconds from starting the program until a window with the caption is
-# visible; the program is then ended, and its window gone before the next.
-startUp() {
-  local program=$1 caption=$2 start pid
-  start=$(date +%s%N)
-  wine "$program" >/dev/null 2>&1 &
-  pid=$!
-  until visible "$caption"; do :; done
-  echo $((($(date +%s%N) - start) / 1000000))
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  while visible "$caption"; do :; done
-}
+echo
+echo "start-up under Wine, $rounds rounds of both programs in random order"
+timer 3 >/dev/null  # warm-up, not counted
+timer "$rounds" >"$work/start-up.txt"
+# Per-round ratios player / empty window; their mean with a t interval, and
+# their median with the distribution-free interval of order statistics.
+awk '
+  { empty[NR] = $1; player[NR] = $2; ratio[NR] = $2 / $1; sum += ratio[NR] }
+  function sort(a, n,   i, j, t) { for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t } }
+  END {
+    n = NR; mean = sum / n
+    for (i = 1; i <= n; i++) squares += (ratio[i] - mean) ^ 2
+    sd = sqrt(squares / (n - 1))
+    z = 1.959964; df = n - 1
+    t = z + (z ^ 3 + z) / (4 * df) + (5 * z ^ 5 + 16 * z ^ 3 + 3 * z) / (96 * df ^ 2)
+    half = t * sd / sqrt(n)
+    sort(empty, n); sort(player, n); sort(ratio, n)
+    low = int(n / 2 - z * sqrt(n) / 2); high = int(n / 2 + z * sqrt(n) / 2 + 1)
+    if (low < 1) low = 1; if (high > n) high = n
+    printf "%.1f %.1f %.3f %.3f %.3f %.3f %.3f %.3f\n", empty[int((n + 1) / 2)], player[int((n + 1) / 2)],
+           mean, mean - half, mean + half, ratio[int((n + 1) / 2)], ratio[low], ratio[high]
+  }' "$work/start-up.txt" >"$work/start-up-figures.txt"
+read -r emptyMedian playerMedian mean meanLow meanHigh ratioMedian medianLow medianHigh <"$work/start-up-figures.txt"
+row "empty window, median" "$emptyMedian ms" "(the yardstick)"
+row "player, median" "$playerMedian ms" "(for information)"
+row "player / empty window, mean of the per-round ratios" "$mean" "(for information)"
+row "  its 95 % interval" "$meanLow to $meanHigh" "upper end at most 1.10"
+row "player / empty window, median of the per-round ratios" "$ratioMedian" "(for information)"
+row "  its 95 % interval" "$medianLow to $medianHigh" "(for information)"
+echo "  (each round's milliseconds, empty window and player: $work/start-up.txt)"
 
-# Warm-up, which also makes sure that the player shows its 800 x 600 menu
-# and not a message box under the same caption.
-startUp "$work/bench_window.exe" "bench window" >/dev/null
-wine "$work/menu/VYRrun.exe" >/dev/null 2>&1 &
-pid=$!
-until visible "VYR光盘自动播放菜单"; do :; done
-shown=$(xdotool search --onlyvisible --name "^VYR光盘自动播放菜单\$" getwindowgeometry 2>/dev/null | grep Geometry)
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-while visible "VYR光盘自动播放菜单"; do :; done
-case "$shown" in
-  *800x600*) ;;
-  *) echo "the player did not show its menu (window: $shown)" >&2; exit 1 ;;
-esac
-emptyTimes=()
-playerTimes=()
-for _ in $(seq "$runs"); do
-  emptyTimes+=("$(startUp "$work/bench_window.exe" "bench window")")
-  playerTimes+=("$(startUp "$work/menu/VYRrun.exe" "VYR光盘自动播放菜单")")
-done
-emptyMedian=$(printf '%s\n' "${emptyTimes[@]}" | median)
-playerMedian=$(printf '%s\n' "${playerTimes[@]}" | median)
-echo "  empty window: ${emptyTimes[*]} ms"
-echo "  player:       ${playerTimes[*]} ms"
-row "empty window, median of $runs" "$emptyMedian ms" "(the yardstick)"
-row "player, median of $runs" "$playerMedian ms" "at most 1.3 x the empty window"
-row "player / empty window" "$(awk -v p="$playerMedian" -v e="$emptyMedian" 'BEGIN { printf "%.2f x", p / e }')" \
-    "at most 1.30 x"
+echo
+echo "key press on 99 entries, the real player under Wine, 200 presses each"
+cp "$player" "$work/many/VYRrun.exe"
+cp "$windows/tools/bench/no_op.exe" "$work/many/"
+"$build/tools/bench/demo_menu" "$work/many" 99
+job=$(wine_run_bg "$work/many/VYRrun.exe")
+vyrdrive wait-window "VYR光盘自动播放菜单" 20000 >/dev/null
+# Q is no entry's hotkey: the handler reads the file and compares all 99.
+# Z is the last entry's: it also looks the file up and opens it.
+wine "$windows/tools/bench/key_press_timer.exe" 200 Q Z 2>&1 | tr -d '\r' >"$work/key-press.txt"
+vyrdrive key "VYR光盘自动播放菜单" ESCAPE >/dev/null 2>&1 || true
+wine_wait_bg "$job" 20 >/dev/null || true
+while read -r name median slowest; do
+  case $name in
+    round-trip) row "a message there and back between the processes, median" "$median ms" "(taken off the figures below)" ;;
+    Q) row "a key no entry has: file read, 99 hotkeys compared, median" "$median ms" "under 1 ms"
+       row "  slowest" "$slowest ms" "(for information)" ;;
+    Z) row "the last entry's key, its file opened by the shell, median" "$median ms" "(the shell's open counted here)"
+       row "  slowest" "$slowest ms" "(for information)" ;;
+    *) echo "  $name $median $slowest" ;;
+  esac
+done <"$work/key-press.txt"
+
+if [ "$missed" = 1 ]; then
+  echo
+  echo "a size target is missed" >&2
+  exit 1
+fi

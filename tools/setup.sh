@@ -6,7 +6,7 @@
 #   tools/setup.sh [LOG]
 set -eu
 packages=(cmake g++ libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64 fonts-wine
-          xvfb xdotool x11-utils imagemagick fonts-wqy-microhei genisoimage clang libclang-rt-14-dev)
+          xvfb xdotool x11-utils imagemagick fonts-wqy-microhei genisoimage clang libclang-rt-14-dev libx11-dev)
 log=${1:-/dev/stdout}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
