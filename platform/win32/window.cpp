@@ -3,9 +3,8 @@
 
 #include <windows.h>
 #include <windowsx.h>
-#include <commctrl.h>
 
-#include <vector>
+#include <utility>
 
 #include "platform/key_code.h"
 #include "platform/system.h"
@@ -14,49 +13,19 @@
 #include "platform/win32/gbk.h"
 #include "platform/win32/input_method.h"
 #include "platform/win32/program_window.h"
+#include "platform/win32/standard_controls.h"
+#include "platform/win32/window_state.h"
 #include "platform/window.h"
 
 namespace platform {
+namespace win32 {
+
 namespace {
+// Made before the program starts: no guard on every use.
+constinit Window window;
+}  // namespace
 
-const wchar_t windowClass[] = L"VYRWindow";
-// A drop-down list opens below its field, inside the combo box's window.
-const int dropDownListHeight = 240;
-
-// A text as the program set it. Not every GBK text survives the way through
-// UTF-16 (a lone lead byte, such as the name of a key coded 128 or above), so
-// reading gives back these bytes as long as the control still shows them.
-struct SetText {
-    Text bytes;
-    std::wstring shown;
-};
-
-struct Control {
-    ControlId id;
-    ControlKind kind;
-    HWND handle;
-    FontSpec font;
-    Text face;
-    HFONT ownFont;  // null while the control shows the default font
-    InputMode inputMode;
-    SetText lastSet;
-};
-
-struct Window {
-    HWND handle = nullptr;
-    WindowEvents events{};
-    std::vector<Control> controls;
-    SetText captionSet;
-    bool hasTabStops = false;
-    bool systemBackground = true;
-    Colour background = 0;
-    HBRUSH backgroundBrush = nullptr;
-};
-
-Window& theProgramWindow() {
-    static Window window;
-    return window;
-}
+Window& theProgramWindow() { return window; }
 
 Control* findControl(ControlId id) {
     for (Control& control : theProgramWindow().controls)
@@ -70,16 +39,24 @@ Control* controlOfHandle(HWND handle) {
     return nullptr;
 }
 
-SetText* lastSetText(ControlId id) {
-    if (id == theWindow) return &theProgramWindow().captionSet;
-    Control* control = findControl(id);
-    return control ? &control->lastSet : nullptr;
-}
-
 HWND handleOf(ControlId id) {
     if (id == theWindow) return theProgramWindow().handle;
     const Control* control = findControl(id);
     return control ? control->handle : nullptr;
+}
+
+}  // namespace win32
+
+namespace {
+
+using namespace win32;
+
+const wchar_t windowClass[] = L"VYRWindow";
+
+SetText* lastSetText(ControlId id) {
+    if (id == theWindow) return &theProgramWindow().captionSet;
+    Control* control = findControl(id);
+    return control ? &control->lastSet : nullptr;
 }
 
 // A modifier key pressed by itself does not count as held.
@@ -107,12 +84,6 @@ bool isKeyMessage(UINT message) {
     return message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_KEYUP || message == WM_SYSKEYUP;
 }
 
-// Integer input takes typed digits and "-"; control characters pass.
-bool refusesCharacter(const Control& control, WPARAM character) {
-    if (control.inputMode != InputMode::Integer || character < 32) return false;
-    return !((character >= '0' && character <= '9') || character == '-');
-}
-
 // Each control keeps its identity and its own window procedure as window
 // properties: subclassing this way needs nothing from the common controls.
 const wchar_t controlIdProperty[] = L"VYRControlId";
@@ -138,35 +109,11 @@ LRESULT CALLBACK controlProc(HWND handle, UINT message, WPARAM wParam, LPARAM lP
     return CallWindowProcW(original, handle, message, wParam, lParam);
 }
 
-// The combo box changes its edit field only after reporting the change; the
-// handler must already read the chosen entry there.
-void showChosenEntry(HWND combo) {
-    const LRESULT index = SendMessageW(combo, CB_GETCURSEL, 0, 0);
-    if (index == CB_ERR) return;
-    std::wstring entry(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
-    SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&entry[0]));
-    SetWindowTextW(combo, entry.c_str());
-}
-
-void onCommand(WPARAM wParam, LPARAM lParam) {
-    const Control* control = controlOfHandle(reinterpret_cast<HWND>(lParam));
-    if (!control) return;
-    const WindowEvents& events = theProgramWindow().events;
-    const WORD code = HIWORD(wParam);
-    if (control->kind == ControlKind::Button && code == BN_CLICKED && events.buttonClicked)
-        events.buttonClicked(control->id);
-    if (control->kind == ControlKind::ComboBox && code == CBN_SELCHANGE) {
-        showChosenEntry(control->handle);
-        if (events.listSelected) events.listSelected(control->id);
-    }
-}
-
 LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     Window& window = theProgramWindow();
+    LRESULT result = 0;
+    if (handleStandardControlMessage(message, wParam, lParam, result)) return result;
     switch (message) {
-        case WM_COMMAND:
-            onCommand(wParam, lParam);
-            return 0;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             deliverKey(message, wParam, lParam, nullptr);
@@ -176,10 +123,6 @@ LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
             // next keys go to the system menu instead of the handlers.
             if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
             break;
-        case WM_CTLCOLORSTATIC:
-            if (window.systemBackground) break;
-            SetBkColor(reinterpret_cast<HDC>(wParam), window.background);
-            return reinterpret_cast<LRESULT>(window.backgroundBrush);
         case WM_DESTROY:
             if (window.events.destroying) window.events.destroying();
             window.handle = nullptr;
@@ -212,100 +155,18 @@ void registerWindowClass(const WindowSpec& design) {
     RegisterClassExW(&windowClassSpec);
 }
 
-struct StandardControl {
-    const wchar_t* className;
-    DWORD style;
-    DWORD extendedStyle;
-};
-
-StandardControl standardControl(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOTIFY | SS_NOPREFIX, 0};
-        case ControlKind::WrappingLabel: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
-        case ControlKind::Edit:
-        case ControlKind::KeyEdit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON, 0};
-        default: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
-    }
-}
-
-HWND createStandardControl(HWND parent, const ControlSpec& design) {
-    const StandardControl standard = standardControl(design.kind);
-    // Clipped by the controls above it: no control paints over another.
-    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | standard.style | (design.shown ? WS_VISIBLE : 0) |
-                        (design.tabStop ? WS_TABSTOP : 0);
-    const int height = design.kind == ControlKind::ComboBox ? design.height + dropDownListHeight : design.height;
-    const std::wstring text = toWide(design.text ? design.text : "");
-    return CreateWindowExW(standard.extendedStyle, standard.className, text.c_str(), style, design.left, design.top,
-                           design.width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
-                           GetModuleHandleW(nullptr), nullptr);
-}
-
-HWND createControl(HWND parent, const ControlSpec& design) {
-    if (design.kind == ControlKind::TransparentLabel) return win32::createTransparentLabel(parent, design);
-    if (design.kind == ControlKind::DrawingBoard) return win32::createDrawingBoard(parent, design);
-    return createStandardControl(parent, design);
-}
-
-HFONT createControlFont(const Control& control) {
-    return win32::createFont(control.face, control.font.height, control.font.weight, control.font.gb2312);
-}
-
-void applyFont(Control& control, HFONT font) {
-    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    if (control.ownFont) DeleteObject(control.ownFont);
-    control.ownFont = font;
-}
-
-void subclass(HWND handle, ControlId id) {
-    SetPropW(handle, controlIdProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(id)));
-    SetPropW(handle, originalProcProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(handle, GWLP_WNDPROC)));
-    SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc));
-}
-
-// Standard controls take the current look from the common controls library;
-// a window of custom controls alone does not load it.
-void prepareStandardControls(const WindowSpec& design) {
-    for (int i = 0; i < design.controlCount; ++i) {
-        const ControlKind kind = design.controls[i].kind;
-        if (kind == ControlKind::TransparentLabel || kind == ControlKind::DrawingBoard) continue;
-        const HMODULE library = LoadLibraryW(L"comctl32.dll");
-        using Initialize = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-        const auto initialize = reinterpret_cast<Initialize>(
-            reinterpret_cast<void*>(library ? GetProcAddress(library, "InitCommonControlsEx") : nullptr));
-        const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
-        if (initialize) initialize(&classes);
-        return;
-    }
-}
-
 void addControl(const ControlSpec& design) {
     Window& window = theProgramWindow();
-    Control control{design.id, design.kind, createControl(window.handle, design), design.font,
+    Control control{design.id, design.kind, nullptr, design.font,
                     design.font.face ? Text(design.font.face) : Text(), nullptr, InputMode::Normal, {}};
-    const bool standard = design.kind != ControlKind::TransparentLabel && design.kind != ControlKind::DrawingBoard;
-    if (standard) {
-        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-        if (design.font.face) applyFont(control, createControlFont(control));
+    if (design.kind == ControlKind::TransparentLabel || design.kind == ControlKind::DrawingBoard) {
+        control.handle = design.kind == ControlKind::TransparentLabel ? createTransparentLabel(window.handle, design)
+                                                                      : createDrawingBoard(window.handle, design);
+        subclass(control.handle, design.id);
+    } else {
+        makeStandardControl(window.handle, design, control);
     }
-    subclass(control.handle, design.id);
-    if (design.kind == ControlKind::KeyEdit) win32::withoutInputMethod(control.handle);
-    // Typing in a combo box happens in its edit field, a child of its own.
-    if (design.kind == ControlKind::ComboBox) {
-        COMBOBOXINFO parts = {};
-        parts.cbSize = sizeof parts;
-        if (GetComboBoxInfo(control.handle, &parts)) subclass(parts.hwndItem, design.id);
-    }
-    window.hasTabStops = window.hasTabStops || design.tabStop;
-    window.controls.push_back(control);
-}
-
-void focusFirstTabStop() {
-    for (const Control& control : theProgramWindow().controls)
-        if ((GetWindowLongW(control.handle, GWL_STYLE) & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE)) {
-            SetFocus(control.handle);
-            return;
-        }
+    window.controls.push_back(std::move(control));
 }
 
 RECT placeOf(HWND handle) {
@@ -324,6 +185,12 @@ void resize(ControlId id, int width, int height) {
 }
 
 }  // namespace
+
+void win32::subclass(HWND handle, ControlId id) {
+    SetPropW(handle, controlIdProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(id)));
+    SetPropW(handle, originalProcProperty, reinterpret_cast<HANDLE>(GetWindowLongPtrW(handle, GWLP_WNDPROC)));
+    SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc));
+}
 
 HWND win32::programWindow() { return theProgramWindow().handle; }
 
@@ -356,9 +223,7 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
     focusFirstTabStop();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // The dialog manager moves the focus by Tab, but takes Esc and Enter
-        // for itself; a window without tab stops needs them as key presses.
-        if (window.hasTabStops && window.handle && IsDialogMessageW(window.handle, &message)) continue;
+        if (takenByDialogManager(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -402,29 +267,6 @@ int height(ControlId id) {
     return place.bottom - place.top;
 }
 
-void setInputMode(ControlId id, InputMode mode) {
-    if (Control* control = findControl(id)) control->inputMode = mode;
-}
-
-void clearList(ControlId id) { SendMessageW(handleOf(id), CB_RESETCONTENT, 0, 0); }
-
-void addListEntry(ControlId id, const Text& entry) {
-    SendMessageW(handleOf(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(entry).c_str()));
-}
-
-void setListSelection(ControlId id, int index) {
-    SendMessageW(handleOf(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-Text listText(ControlId id) { return text(id); }
-
-void setFontName(ControlId id, const Text& face) {
-    Control* control = findControl(id);
-    if (!control) return;
-    control->face = face;
-    applyFont(*control, createControlFont(*control));
-}
-
 void setFont(ControlId id, const Text& face, int points) {
     Control* control = findControl(id);
     if (!control) return;
@@ -432,9 +274,7 @@ void setFont(ControlId id, const Text& face, int points) {
         win32::setBoardFont(control->handle, face, points);
         return;
     }
-    control->face = face;
-    control->font.height = win32::pointsToPixels(points);
-    applyFont(*control, createControlFont(*control));
+    setStandardControlFont(*control, face, points);
 }
 
 void drawRoundedBox(ControlId board, int left, int top, int right, int bottom) {

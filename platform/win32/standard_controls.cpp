@@ -1,0 +1,182 @@
+// Labels, edit boxes, buttons and combo boxes on Win32: made from their specs
+// with the common controls' current look, their commands passed on to the
+// handlers, their fonts, input modes and lists.
+
+#include "platform/win32/standard_controls.h"
+
+#include <commctrl.h>
+
+#include "platform/win32/fonts.h"
+#include "platform/win32/gbk.h"
+#include "platform/win32/input_method.h"
+
+namespace platform {
+namespace win32 {
+namespace {
+
+// A drop-down list opens below its field, inside the combo box's window.
+const int dropDownListHeight = 240;
+
+struct StandardControl {
+    const wchar_t* className;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+StandardControl standardControl(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label: return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOTIFY | SS_NOPREFIX, 0};
+        case ControlKind::WrappingLabel: return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+        case ControlKind::Edit:
+        case ControlKind::KeyEdit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case ControlKind::Button: return {L"BUTTON", BS_PUSHBUTTON, 0};
+        default: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0};
+    }
+}
+
+HWND createWindowOf(HWND parent, const ControlSpec& design) {
+    const StandardControl standard = standardControl(design.kind);
+    // Clipped by the controls above it: no control paints over another.
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | standard.style | (design.shown ? WS_VISIBLE : 0) |
+                        (design.tabStop ? WS_TABSTOP : 0);
+    const int height = design.kind == ControlKind::ComboBox ? design.height + dropDownListHeight : design.height;
+    const std::wstring text = toWide(design.text ? design.text : "");
+    return CreateWindowExW(standard.extendedStyle, standard.className, text.c_str(), style, design.left, design.top,
+                           design.width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+HFONT createControlFont(const Control& control) {
+    return createFont(control.face, control.font.height, control.font.weight, control.font.gb2312);
+}
+
+void applyFont(Control& control, HFONT font) {
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (control.ownFont) DeleteObject(control.ownFont);
+    control.ownFont = font;
+}
+
+// The combo box changes its edit field only after reporting the change; the
+// handler must already read the chosen entry there.
+void showChosenEntry(HWND combo) {
+    const LRESULT index = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR) return;
+    std::wstring entry(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
+    SendMessageW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(&entry[0]));
+    SetWindowTextW(combo, entry.c_str());
+}
+
+void onCommand(WPARAM wParam, LPARAM lParam) {
+    const Control* control = controlOfHandle(reinterpret_cast<HWND>(lParam));
+    if (!control) return;
+    const WindowEvents& events = theProgramWindow().events;
+    const WORD code = HIWORD(wParam);
+    if (control->kind == ControlKind::Button && code == BN_CLICKED && events.buttonClicked)
+        events.buttonClicked(control->id);
+    if (control->kind == ControlKind::ComboBox && code == CBN_SELCHANGE) {
+        showChosenEntry(control->handle);
+        if (events.listSelected) events.listSelected(control->id);
+    }
+}
+
+}  // namespace
+
+// Standard controls take the current look from the common controls library;
+// a window of custom controls alone does not load it.
+void prepareStandardControls(const WindowSpec& design) {
+    for (int i = 0; i < design.controlCount; ++i) {
+        const ControlKind kind = design.controls[i].kind;
+        if (kind == ControlKind::TransparentLabel || kind == ControlKind::DrawingBoard) continue;
+        const HMODULE library = LoadLibraryW(L"comctl32.dll");
+        using Initialize = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+        const auto initialize = reinterpret_cast<Initialize>(
+            reinterpret_cast<void*>(library ? GetProcAddress(library, "InitCommonControlsEx") : nullptr));
+        const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
+        if (initialize) initialize(&classes);
+        return;
+    }
+}
+
+void makeStandardControl(HWND parent, const ControlSpec& design, Control& control) {
+    control.handle = createWindowOf(parent, design);
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    if (design.font.face) applyFont(control, createControlFont(control));
+    subclass(control.handle, design.id);
+    if (design.kind == ControlKind::KeyEdit) withoutInputMethod(control.handle);
+    // Typing in a combo box happens in its edit field, a child of its own.
+    if (design.kind == ControlKind::ComboBox) {
+        COMBOBOXINFO parts = {};
+        parts.cbSize = sizeof parts;
+        if (GetComboBoxInfo(control.handle, &parts)) subclass(parts.hwndItem, design.id);
+    }
+    theProgramWindow().hasTabStops = theProgramWindow().hasTabStops || design.tabStop;
+}
+
+bool handleStandardControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    const Window& window = theProgramWindow();
+    if (message == WM_COMMAND) {
+        onCommand(wParam, lParam);
+        result = 0;
+        return true;
+    }
+    if (message == WM_CTLCOLORSTATIC && !window.systemBackground) {
+        SetBkColor(reinterpret_cast<HDC>(wParam), window.background);
+        result = reinterpret_cast<LRESULT>(window.backgroundBrush);
+        return true;
+    }
+    return false;
+}
+
+// Integer input takes typed digits and "-"; control characters pass.
+bool refusesCharacter(const Control& control, WPARAM character) {
+    if (control.inputMode != InputMode::Integer || character < 32) return false;
+    return !((character >= '0' && character <= '9') || character == '-');
+}
+
+void setStandardControlFont(Control& control, const Text& face, int points) {
+    control.face = face;
+    control.font.height = pointsToPixels(points);
+    applyFont(control, createControlFont(control));
+}
+
+void focusFirstTabStop() {
+    for (const Control& control : theProgramWindow().controls)
+        if ((GetWindowLongW(control.handle, GWL_STYLE) & (WS_TABSTOP | WS_VISIBLE)) == (WS_TABSTOP | WS_VISIBLE)) {
+            SetFocus(control.handle);
+            return;
+        }
+}
+
+// The dialog manager moves the focus by Tab, but takes Esc and Enter for
+// itself; a window without tab stops needs them as key presses.
+bool takenByDialogManager(MSG& message) {
+    const Window& window = theProgramWindow();
+    return window.hasTabStops && window.handle && IsDialogMessageW(window.handle, &message);
+}
+
+}  // namespace win32
+
+void setInputMode(ControlId id, InputMode mode) {
+    if (win32::Control* control = win32::findControl(id)) control->inputMode = mode;
+}
+
+void clearList(ControlId id) { SendMessageW(win32::handleOf(id), CB_RESETCONTENT, 0, 0); }
+
+void addListEntry(ControlId id, const Text& entry) {
+    SendMessageW(win32::handleOf(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(entry).c_str()));
+}
+
+void setListSelection(ControlId id, int index) {
+    SendMessageW(win32::handleOf(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+Text listText(ControlId id) { return text(id); }
+
+void setFontName(ControlId id, const Text& face) {
+    win32::Control* control = win32::findControl(id);
+    if (!control) return;
+    control->face = face;
+    win32::applyFont(*control, win32::createControlFont(*control));
+}
+
+}  // namespace platform
