@@ -2,14 +2,6 @@
 
 #include "platform/files.h"
 
-static const char lineEnd[] = "\r\n";
-
-static std::string withLineEnds(const LineList& lines) {
-    std::string bytes;
-    for (const Text& line : lines) bytes += line + lineEnd;
-    return bytes;
-}
-
 // The readable text of a file ends at 0x00, at the old end-of-file mark 0x1A,
 // or before a lead byte that has no trail byte.
 static Text readableText(const std::string& bytes) {
@@ -26,32 +18,11 @@ static Text readableText(const std::string& bytes) {
 
 bool fileExists(const Text& path) { return !path.empty() && !platform::directorySearch(path).empty(); }
 
-bool writeWholeFile(const Text& path, ByteBlock block) {
-    if (path.empty()) return false;
-    return platform::createFile(path, block, platform::Sharing::Exclusive);
-}
-
-// A copy takes the source's attributes, so a file copied from a disc would
-// stay read-only: neither replaced nor deleted later. Ours is ordinary.
-bool copyFile(const Text& from, const Text& to) {
-    return platform::copyFile(from, to) && platform::makeOrdinaryFile(to);
-}
-
-bool deleteFile(const Text& path) { return platform::deleteFile(path); }
-
-bool appendLines(const Text& path, const LineList& lines) {
-    return platform::appendToExistingFile(path, withLineEnds(lines));
-}
-
 LineList readAllLines(const Text& path, OpenFor openFor) {
     std::string bytes;
     const auto access = openFor == OpenFor::Reading ? platform::Access::Read : platform::Access::ReadWrite;
     if (!platform::readExistingFile(path, access, bytes)) return LineList();
     return splitText(readableText(bytes), lineEnd);
-}
-
-bool rewriteAllLines(const Text& path, const LineList& lines) {
-    return platform::createFile(path, withLineEnds(lines), platform::Sharing::ReadWrite);
 }
 
 // Position of the last "\" that is a character of its own, not the trail

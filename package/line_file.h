@@ -8,6 +8,8 @@
 
 using ByteBlock = std::string_view;
 
+const char lineEnd[] = "\r\n";
+
 // The wizard reads its settings for reading and writing, the player for
 // reading only so that it works from a read-only disc.
 enum class OpenFor { Reading, ReadingAndWriting };
