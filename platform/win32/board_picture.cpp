@@ -12,6 +12,8 @@
 
 #include "platform/win32/board_picture.h"
 
+#include <cstring>
+
 namespace platform::win32 {
 namespace {
 
@@ -56,7 +58,8 @@ double exponential(double x) {
     return 1 / sum;
 }
 
-int scaled(double value) { return static_cast<int>(value * one + (value < 0 ? -0.5 : 0.5)); }
+// A value from -1 to 1 in units of 1024, rounded.
+int scaled(double value) { return static_cast<int>((value + 1) * one + 0.5) - one; }
 
 // Waves whose periods divide the picture's size: cosines and sines of two
 // frequencies along each side, so that cos(a + b) comes from the column's
@@ -68,11 +71,10 @@ struct Waves {
 
 // Four waves along one side: the point at angle a, and the point at angle
 // frequency · a + phase, for a going once round the circle over the side.
-template <int count>
-void makeWaves(int (&waves)[count][4], Point first, const Point& firstStep, Point second, const Point& secondStep) {
+void makeWaves(int (*waves)[4], int count, Point first, const Point& firstStep, Point second, const Point& secondStep) {
     for (int i = 0; i < count; ++i) {
-        const int values[4] = {scaled(first.cos), scaled(first.sin), scaled(second.cos), scaled(second.sin)};
-        for (int k = 0; k < 4; ++k) waves[i][k] = values[k];
+        const double values[4] = {first.cos, first.sin, second.cos, second.sin};
+        for (int k = 0; k < 4; ++k) waves[i][k] = scaled(values[k]);
         first = first.turnedBy(firstStep);
         second = second.turnedBy(secondStep);
     }
@@ -82,8 +84,8 @@ void makeWaves(Waves& waves) {
     static constexpr Point xStep = pointAt(turn / gridWidth), xDoubleStep = pointAt(2 * turn / gridWidth);
     static constexpr Point yStep = pointAt(turn / gridHeight), yTripleStep = pointAt(3 * turn / gridHeight);
     static constexpr Point xPhase = pointAt(1.3), yPhase = pointAt(0.7);
-    makeWaves(waves.x, {1, 0}, xStep, xPhase, xDoubleStep);
-    makeWaves(waves.y, yPhase, yStep, {1, 0}, yTripleStep);
+    makeWaves(waves.x, gridWidth, {1, 0}, xStep, xPhase, xDoubleStep);
+    makeWaves(waves.y, gridHeight, yPhase, yStep, {1, 0}, yTripleStep);
 }
 
 // a · b, both in units of 1024.
@@ -115,7 +117,7 @@ Colour skyAt(const int* wx, const int* wy) {
     return {static_cast<int>(pixel >> 16), static_cast<int>(pixel >> 8 & 0xFF), static_cast<int>(pixel & 0xFF)};
 }
 
-void paintClouds(std::uint32_t* pixels, const Waves& waves, Colour (&sky)[gridHeight][gridWidth]) {
+void paintClouds(std::uint32_t* pixels, int rowLength, const Waves& waves, Colour (&sky)[gridHeight][gridWidth]) {
     for (int gy = 0; gy < gridHeight; ++gy)
         for (int gx = 0; gx < gridWidth; ++gx) sky[gy][gx] = skyAt(waves.x[gx], waves.y[gy]);
     // Red and blue travel side by side in one number: no channel leaves 0 to
@@ -136,7 +138,7 @@ void paintClouds(std::uint32_t* pixels, const Waves& waves, Colour (&sky)[gridHe
         green[gridWidth] = green[0];
         // Along the row in 64ths: each pixel adds an eighth of the way to the
         // next point of the grid.
-        std::uint32_t* pixel = pixels + y * boardPictureWidth;
+        std::uint32_t* pixel = pixels + y * rowLength;
         for (int gx = 0; gx < gridWidth; ++gx) {
             int rb = redBlue[gx] << stepShift, g = green[gx] << stepShift;
             const int rbStep = redBlue[gx + 1] - redBlue[gx], gStep = green[gx + 1] - green[gx];
@@ -151,15 +153,14 @@ void paintClouds(std::uint32_t* pixels, const Waves& waves, Colour (&sky)[gridHe
 int wrapped(int value, int size) { return value < 0 ? value + size : value >= size ? value - size : value; }
 
 // Light added at one pixel, wrapping around the picture's edges.
-void addLight(std::uint32_t* pixels, int x, int y, const Colour& light, int strength) {
-    std::uint32_t& pixel =
-        pixels[wrapped(y, boardPictureHeight) * boardPictureWidth + wrapped(x, boardPictureWidth)];
+void addLight(std::uint32_t* pixels, int rowLength, int x, int y, const Colour& light, int strength) {
+    std::uint32_t& pixel = pixels[wrapped(y, boardPictureHeight) * rowLength + wrapped(x, boardPictureWidth)];
     pixel = pixelOf(static_cast<int>(pixel >> 16 & 0xFF) + times(light.r, strength),
                     static_cast<int>(pixel >> 8 & 0xFF) + times(light.g, strength),
                     static_cast<int>(pixel & 0xFF) + times(light.b, strength));
 }
 
-void paintStars(std::uint32_t* pixels) {
+void paintStars(std::uint32_t* pixels, int rowLength) {
     std::uint32_t seed = 0x5EED1234u;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -186,23 +187,33 @@ void paintStars(std::uint32_t* pixels) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 int strength = static_cast<int>(peak * fallOff[dx * dx + dy * dy]);
                 if (large && (dx == 0 || dy == 0)) strength += 205 / (1 + dx * dx + dy * dy);
-                addLight(pixels, x + dx, y + dy, light, strength);
+                addLight(pixels, rowLength, x + dx, y + dy, light, strength);
             }
     }
 }
 
 }  // namespace
 
-void paintBoardPicture(std::uint32_t* pixels) {
+void paintBoardImage(std::uint32_t* pixels, int width, int height) {
     struct Work {
         Waves waves;
         Colour sky[gridHeight][gridWidth];
     };
     auto* work = new Work;
     makeWaves(work->waves);
-    paintClouds(pixels, work->waves, work->sky);
+    paintClouds(pixels, width, work->waves, work->sky);
     delete work;
-    paintStars(pixels);
+    paintStars(pixels, width);
+    // The picture again to its right and below it, as far as the image goes.
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = pixels + y * width;
+        if (y >= boardPictureHeight)
+            std::memcpy(row, row - boardPictureHeight * width, boardPictureWidth * sizeof *row);
+        for (int x = boardPictureWidth; x < width; x += boardPictureWidth) {
+            const int length = width - x < boardPictureWidth ? width - x : boardPictureWidth;
+            std::memcpy(row + x, row, length * sizeof *row);
+        }
+    }
 }
 
 }  // namespace platform::win32

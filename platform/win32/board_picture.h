@@ -9,7 +9,9 @@ namespace platform::win32 {
 
 const int boardPictureWidth = 800, boardPictureHeight = 600;
 
-// Fills 800 × 600 pixels, rows from the top, each pixel 0x00RRGGBB.
-void paintBoardPicture(std::uint32_t* pixels);
+// Fills an image of width × height pixels, at least as large as the picture,
+// with the picture repeated from the top left: rows from the top, each pixel
+// 0x00RRGGBB.
+void paintBoardImage(std::uint32_t* pixels, int width, int height);
 
 }  // namespace platform::win32

@@ -127,8 +127,9 @@ LRESULT CALLBACK transparentLabelProc(HWND window, UINT message, WPARAM wParam, 
 
 // ---- Drawing board
 
-// The board's image: kept in a bitmap as large as the board can become and
-// copied to the screen whenever the board is painted.
+// The board's image: kept in a bitmap as large as the board can become, over
+// the board's picture, and copied to the screen whenever the board is
+// painted.
 struct Board {
     HDC dc;
     HBITMAP image;
@@ -140,26 +141,19 @@ struct Board {
 
 Board* boardOf(HWND window) { return reinterpret_cast<Board*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
-void tileBoardPicture(HDC dc, int width, int height) {
+// Rows from the top, 4 bytes a pixel, the picture tiled over it.
+HBITMAP makeBoardImage(int width, int height) {
     BITMAPINFO format = {};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = boardPictureWidth;
-    format.bmiHeader.biHeight = -boardPictureHeight;  // rows from the top
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP picture = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!picture) return;
-    paintBoardPicture(static_cast<std::uint32_t*>(bits));
-    HDC pictureDc = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(pictureDc, picture);
-    for (int top = 0; top < height; top += boardPictureHeight)
-        for (int left = 0; left < width; left += boardPictureWidth)
-            BitBlt(dc, left, top, boardPictureWidth, boardPictureHeight, pictureDc, 0, 0, SRCCOPY);
-    SelectObject(pictureDc, previous);
-    DeleteDC(pictureDc);
-    DeleteObject(picture);
+    HBITMAP image = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (image) paintBoardImage(static_cast<std::uint32_t*>(bits), width, height);
+    return image;
 }
 
 void copyImage(HWND window, HDC target) {
@@ -241,12 +235,9 @@ HWND createDrawingBoard(HWND parent, const ControlSpec& design) {
     // The board's size follows the window's, which the screen bounds.
     const int width = atLeast(GetSystemMetrics(SM_CXSCREEN), boardPictureWidth);
     const int height = atLeast(GetSystemMetrics(SM_CYSCREEN), boardPictureHeight);
-    HDC screen = GetDC(window);
-    auto* board = new Board{CreateCompatibleDC(screen), CreateCompatibleBitmap(screen, width, height), nullptr,
-                            fontFor(design.font), design.font, cursorFor(design.pointer)};
-    ReleaseDC(window, screen);
+    auto* board = new Board{CreateCompatibleDC(nullptr), makeBoardImage(width, height), nullptr, fontFor(design.font),
+                            design.font, cursorFor(design.pointer)};
     board->firstImage = SelectObject(board->dc, board->image);
-    tileBoardPicture(board->dc, width, height);
     if (design.board) {
         SelectObject(board->dc, CreatePen(PS_SOLID, design.board->penWidth, design.board->pen));
         SelectObject(board->dc, CreateSolidBrush(design.board->brush));
