@@ -4,8 +4,6 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include <utility>
-
 #include "platform/key_code.h"
 #include "platform/system.h"
 #include "platform/win32/custom_controls.h"
@@ -155,10 +153,10 @@ void registerWindowClass(const WindowSpec& design) {
     RegisterClassExW(&windowClassSpec);
 }
 
-void addControl(const ControlSpec& design) {
+void addControl(const ControlSpec& design, Control& control) {
     Window& window = theProgramWindow();
-    Control control{design.id, design.kind, nullptr, design.font,
-                    design.font.face ? Text(design.font.face) : Text(), nullptr, InputMode::Normal, {}};
+    control = {design.id, design.kind, nullptr, design.font, design.font.face ? Text(design.font.face) : Text(),
+               nullptr, InputMode::Normal, {}};
     if (design.kind == ControlKind::TransparentLabel || design.kind == ControlKind::DrawingBoard) {
         control.handle = design.kind == ControlKind::TransparentLabel ? createTransparentLabel(window.handle, design)
                                                                       : createDrawingBoard(window.handle, design);
@@ -166,7 +164,6 @@ void addControl(const ControlSpec& design) {
     } else {
         makeStandardControl(window.handle, design, control);
     }
-    window.controls.push_back(std::move(control));
 }
 
 RECT placeOf(HWND handle) {
@@ -209,8 +206,9 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
                                     GetModuleHandleW(nullptr), nullptr);
     // The window itself takes keys, never typed text.
     win32::withoutInputMethod(window.handle);
-    window.controls.reserve(static_cast<size_t>(design.controlCount));
-    for (int i = 0; i < design.controlCount; ++i) addControl(design.controls[i]);
+    // Made in place, one record per control of the template.
+    window.controls = std::vector<Control>(static_cast<size_t>(design.controlCount));
+    for (int i = 0; i < design.controlCount; ++i) addControl(design.controls[i], window.controls[static_cast<size_t>(i)]);
     // A later control goes beneath the earlier ones. The multi-line label is
     // the ground that others lie on: beneath them all once all are made.
     for (const Control& control : window.controls)
