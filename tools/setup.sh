@@ -7,7 +7,6 @@
 set -eu
 packages=(cmake g++ libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64 fonts-wine
           xvfb xdotool x11-utils imagemagick fonts-wqy-microhei genisoimage clang libclang-rt-14-dev libx11-dev)
-log=${1:-/dev/stdout}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 missing=()
@@ -21,11 +20,15 @@ fi
 where=""
 [ -z "${1:-}" ] || where=" (output: $1)"
 echo "Installing the Debian packages ${missing[*]}$where ..."
+# apt's output goes to the log, or where this script's own output goes: the
+# same open file, not opened again (which would start a file over, and
+# fails on a socket).
+if [ -n "${1:-}" ]; then exec 3>"$1"; else exec 3>&1; fi
 if ! {
   dpkg --print-foreign-architectures | grep -qx i386 || $sudo dpkg --add-architecture i386
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-} >"$log" 2>&1; then
+} >&3 2>&1; then
   [ -z "${1:-}" ] || tail -n 20 "$1"
   echo "Installing the packages failed." >&2
   exit 1
