@@ -11,17 +11,19 @@ function(vyr_gbk_texts target)
   endif()
 endfunction()
 
-# The Windows programs start from a CD: no exceptions, no RTTI, no unwind
-# tables, unused code dropped, the whole program optimised at link time. C++20
-# keeps libstdc++ from declaring its prebuilt std::string instantiations,
-# which carry the exception machinery; the programs have one thread, so local
-# statics need no locking (which would bring in the threads library). Two
-# more options make the code smaller: a function called once stays a
-# function (inlined into its caller it grew the player by half a kilobyte),
-# and the stack stays aligned to 4 bytes as Windows leaves it, not to the 16
-# that only SSE code needs. GCC 12 and later can also pick the shorter of two
-# instructions where the other would be faster (-Oz). The objects also hold
-# ordinary code, which the tests link as it is.
+# The Windows code is C++20 with every compiler: the window layer's state is
+# made at compile time (constinit). The programs start from a CD: no
+# exceptions, no RTTI, no unwind tables, unused code dropped, the whole
+# program optimised at link time. With GCC, C++20 also keeps libstdc++ from
+# declaring its prebuilt std::string instantiations, which carry the
+# exception machinery; the programs have one thread, so local statics need
+# no locking (which would bring in the threads library). Two more options
+# make the code smaller: a function called once stays a function (inlined
+# into its caller it grew the player by half a kilobyte), and the stack stays
+# aligned to 4 bytes as Windows leaves it, not to the 16 that only SSE code
+# needs. GCC 12 and later can also pick the shorter of two instructions where
+# the other would be faster (-Oz). The objects also hold ordinary code, which
+# the tests link as it is.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
   set(VYR_SMALL -Oz)
 else()
@@ -29,8 +31,10 @@ else()
 endif()
 function(vyr_small_code target)
   vyr_gbk_texts(${target})
-  if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(WIN32)
     target_compile_features(${target} PRIVATE cxx_std_20)
+  endif()
+  if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE ${VYR_SMALL} -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables
                                              -fno-threadsafe-statics -ffunction-sections -fdata-sections
                                              -fno-inline-functions-called-once -mpreferred-stack-boundary=2
