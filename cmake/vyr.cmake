@@ -54,8 +54,8 @@ function(vyr_windows_program target)
     target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
     # Started from a disc, the programs run from the swap file: taking the
     # disc out cannot end them at their next page fault.
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/run_from_swap.sh $<TARGET_FILE:${target}> VERBATIM)
+    add_custom_command(TARGET ${target} POST_BUILD COMMAND ${VYR_RUN_FROM_SWAP} $<TARGET_FILE:${target}> VERBATIM)
+    add_dependencies(${target} run_from_swap)
   elseif(MSVC)
     target_link_options(${target} PRIVATE /SWAPRUN:CD /SWAPRUN:NET)
   endif()
