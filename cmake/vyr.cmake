@@ -56,6 +56,8 @@ function(vyr_windows_program target)
     # disc out cannot end them at their next page fault.
     add_custom_command(TARGET ${target} POST_BUILD COMMAND ${VYR_RUN_FROM_SWAP} $<TARGET_FILE:${target}> VERBATIM)
     add_dependencies(${target} run_from_swap)
+    # A changed marking step marks the program again.
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tools/run_from_swap/run_from_swap.cpp)
   elseif(MSVC)
     target_link_options(${target} PRIVATE /SWAPRUN:CD /SWAPRUN:NET)
   endif()
