@@ -63,23 +63,24 @@ TEST_F(MenuActivation, HotkeysOpenTheFirstEntryWithTheKeysName) {
 
 TEST_F(MenuActivation, NoLetterKeyMatchesALowerCaseHotkey) {
     startWithHotkeys({"a"});
-    for (int letter = 'A'; letter <= 'Z'; ++letter) onMenuKeyPressed(letter, 0);
+    for (unsigned letter = 'A'; letter <= 'Z'; ++letter) platform::fake::pressKey(letter, 0);
 
     EXPECT_TRUE(desktop().shellOpens.empty());
 }
 
 TEST_F(MenuActivation, HotkeysOfEntriesNotDrawnStillOpenThem) {
     startWithHotkeys({"A", "B", "C"}, "1");
-    onMenuKeyPressed('C', 0);
+    platform::fake::pressKey('C', 0);
 
     EXPECT_EQ(lastOpened(), opened(3));
 }
 
 TEST_F(MenuActivation, EscClosesTheMenuAndOpensNothing) {
     startWithHotkeys({"\x1B", " ", ""});
-    onMenuKeyPressed(27, 0);
+    platform::fake::pressKey(27, 0);
 
     EXPECT_TRUE(desktop().windowDestroyed);
+    EXPECT_EQ(desktop().exitCode, 0);
     EXPECT_TRUE(desktop().shellOpens.empty());
 }
 
@@ -95,7 +96,7 @@ TEST_F(MenuActivation, ClicksOpenTheEntryWhoseBoxHoldsThem) {
         {139, 30, 0}, {140, 30, 1},  {660, 30, 1},  {661, 30, 0},  {139, 100, 0}, {660, 100, 2},
     };
     for (const Case& c : cases) {
-        onMenuBoardPressed(c.x, c.y, 0);
+        platform::fake::pressMouse(menuBoard, c.x, c.y, 0);
         EXPECT_EQ(lastOpened(), c.entry ? opened(c.entry) : Text()) << "click at " << c.x << "," << c.y;
     }
 }
@@ -107,7 +108,7 @@ TEST_F(MenuActivation, ClicksFollowTheFallbackFontSizeTheBoxesWereDrawnWith) {
         int y, entry;
     } cases[] = {{16, 0}, {17, 1}, {67, 1}, {68, 0}};
     for (const auto& c : cases) {
-        onMenuBoardPressed(300, c.y, 0);
+        platform::fake::pressMouse(menuBoard, 300, c.y, 0);
         EXPECT_EQ(lastOpened(), c.entry ? opened(c.entry) : Text()) << "click at row " << c.y;
     }
 }
@@ -126,7 +127,7 @@ TEST_F(MenuActivation, TargetsAreThePlayersFolderJoinedWithTheStoredPath) {
     for (const Case& c : cases) {
         platform::fake::reset();
         start(settingsLines({{"项目", c.path, "A"}}));
-        onMenuKeyPressed('A', 0);
+        platform::fake::pressKey('A', 0);
         EXPECT_EQ(lastOpened(), c.target) << "path \"" << c.path << "\"";
         EXPECT_TRUE(desktop().messages.empty()) << "path \"" << c.path << "\"";
     }
@@ -137,9 +138,9 @@ TEST_F(MenuActivation, AMissingTargetIsReportedAndTheMenuStays) {
     const std::vector<TestItem> items = {{"项目1", "\\missing.exe", "A"}, {"项目2", "a.txt", "B"}, {"项目3", "\\a.txt", "C"}};
     start(settingsLines(items));
 
-    onMenuKeyPressed('A', 0);
-    onMenuBoardPressed(400, 100, 0);
-    onMenuKeyPressed('C', 0);
+    platform::fake::pressKey('A', 0);
+    platform::fake::pressMouse(menuBoard, 400, 100, 0);
+    platform::fake::pressKey('C', 0);
 
     const Text report = "菜单路径指向有误！文件打开失败！";
     EXPECT_EQ(messageTexts(), (std::vector<Text>{report, report}));
@@ -163,8 +164,8 @@ TEST_F(MenuActivation, SettingsGoneOrShortenedSinceStartUpOpenNothing) {
             sandbox.put(settingsFileName, fileBytes(*c.settings));
         else
             deleteFile(sandbox.path(settingsFileName));
-        onMenuKeyPressed('B', 0);
-        onMenuBoardPressed(400, 100, 0);
+        platform::fake::pressKey('B', 0);
+        platform::fake::pressMouse(menuBoard, 400, 100, 0);
         EXPECT_TRUE(desktop().shellOpens.empty()) << c.what;
         EXPECT_TRUE(desktop().messages.empty()) << c.what;
         EXPECT_FALSE(desktop().windowDestroyed) << c.what;
@@ -204,9 +205,9 @@ TEST_F(MenuActivation, DamagedSettingsOpenOnlyTheEntriesStillWhole) {
         platform::fake::reset();
         startWithHotkeys({"A", "B"});
         sandbox.put(settingsFileName, c.damage(sandbox.bytes(settingsFileName).value()));
-        for (int key : {'A', 'B', 'Z'}) onMenuKeyPressed(key, 0);
-        onMenuBoardPressed(400, 30, 0);
-        onMenuBoardPressed(400, 100, 0);
+        for (unsigned key : {'A', 'B', 'Z'}) platform::fake::pressKey(key, 0);
+        platform::fake::pressMouse(menuBoard, 400, 30, 0);
+        platform::fake::pressMouse(menuBoard, 400, 100, 0);
         std::vector<Text> expected;
         for (int entry : c.opened) expected.push_back(opened(entry));
         EXPECT_EQ(desktop().shellOpens, expected) << c.what;

@@ -215,7 +215,7 @@ TEST_F(MenuLayout, ABoardTooLowForAnyFontDrawsNothing) {
         platform::fake::reset();
         startWith({.height = height, .items = 3});
         EXPECT_TRUE(boardDrawing().empty()) << "height " << height;
-        onMenuBoardPressed(200, 10, 0);
+        platform::fake::pressMouse(menuBoard, 200, 10, 0);
         EXPECT_TRUE(desktop().shellOpens.empty()) << "height " << height;
     }
 }
