@@ -7,8 +7,7 @@
 #   tools/build-windows.sh SOURCE BUILD TARGET LOG
 set -eu
 source=$1 build=$2 target=$3 log=$4
-if ! { cmake -S "$source" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-i686.cmake" \
-         -DCMAKE_BUILD_TYPE=MinSizeRel &&
+if ! { cmake -S "$source" -B "$build" -C "$source/cmake/windows-build.cmake" &&
        cmake --build "$build" --target "$target" -j "$(nproc)"; } >"$log" 2>&1; then
   tail -n 30 "$log"
   echo "The build failed; its whole output is in $log." >&2
