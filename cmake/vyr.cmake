@@ -1,5 +1,9 @@
 # Build settings shared by every target.
 
+# This folder, for the functions below wherever they are called from (the fuzz
+# targets' project includes this file too).
+set(VYR_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # Sources are UTF-8; every text reaches the programs as GBK bytes.
 function(vyr_gbk_texts target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -46,7 +50,7 @@ function(vyr_windows_program target)
   vyr_small_code(${target})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_link_libraries(${target} PRIVATE vyr_program_runtime)
-    set(script ${PROJECT_SOURCE_DIR}/cmake/windows-program.ld)
+    set(script ${VYR_CMAKE_DIR}/windows-program.ld)
     target_link_options(${target} PRIVATE -flto=auto -static -s -mwindows -municode -nostartfiles
                                           -Wl,--gc-sections -Wl,-T,${script})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
@@ -66,7 +70,7 @@ endfunction()
 # A generated source holding the bytes of INPUT as <SYMBOL>Bytes and <SYMBOL>Size.
 function(vyr_embed output symbol input)
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol} -P ${PROJECT_SOURCE_DIR}/cmake/embed.cmake
-    DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/embed.cmake ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol} -P ${VYR_CMAKE_DIR}/embed.cmake
+    DEPENDS ${input} ${VYR_CMAKE_DIR}/embed.cmake ${ARGN}
     VERBATIM)
 endfunction()
