@@ -19,42 +19,43 @@ put_menu_file() {
     done
 }
 
-# menu_boxes DIR NAME EXPECTED...: runs DIR/NAME, a copy of the player, and
-# checks the texts of its message boxes, in order, and that it then ends
-# with exit code 0 without showing its menu.
+# menu_boxes DIR FILE STARTED EXPECTED...: copies the player to DIR/FILE,
+# starts it as DIR/STARTED (FILE, or FILE spelt otherwise), and checks the
+# texts of its message boxes, in order, and that it then ends with exit code 0
+# without showing its menu.
 menu_boxes() {
-    local dir=$1 name=$2 expected
-    shift 2
+    local dir=$1 file=$2 started=$3 as="started as $3:" expected
+    shift 3
     expected=$(printf '%s\n' "$@")
-    cp "$PLAYER_EXE" "$dir/$name"
-    player_start "$dir" "$name"
-    check "the message boxes, in order" "${expected%$'\n'}" "$(message_boxes "$PLAYER_JOB" "$MENU_TITLE")"
+    cp "$PLAYER_EXE" "$dir/$file"
+    player_start "$dir" "$started"
+    check "$as the message boxes, in order" "${expected%$'\n'}" "$(message_boxes "$PLAYER_JOB" "$MENU_TITLE")"
     if vyrdrive -t 0 caption "$MENU_TITLE" >/dev/null 2>&1; then
-        check "the player ends instead of showing its menu" "no menu window" "the menu window"
+        check "$as the player ends instead of showing its menu" "no menu window" "the menu window"
     else
-        check "the player ends with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
+        check "$as the player ends with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
     fi
 }
 
 case_settings_missing() {
-    menu_boxes "$1" VYRrun.exe "配置文件不存在！无法启动光盘菜单！"
+    menu_boxes "$1" VYRrun.exe VYRrun.exe "配置文件不存在！无法启动光盘菜单！"
 }
 
 case_settings_12_lines() {
     put_menu_file 1 A >"$1/full.shi"
     head -n 12 "$1/full.shi" >"$1/VYRrun.shi"
-    menu_boxes "$1" VYRrun.exe "配置文件不完整或没有菜单项！启动失败！"
+    menu_boxes "$1" VYRrun.exe VYRrun.exe "配置文件不完整或没有菜单项！启动失败！"
 }
 
 case_settings_blank_line() {
     { put_menu_file 2 A B; printf '\r\n'; } >"$1/VYRrun.shi"
-    menu_boxes "$1" VYRrun.exe "存在无法识别菜单项！启动失败！"
+    menu_boxes "$1" VYRrun.exe VYRrun.exe "存在无法识别菜单项！启动失败！"
 }
 
 # The address line of the header changed in place; the hotkey warnings come first.
 case_settings_header_changed() {
     put_menu_file 3 "" f1 A | LC_ALL=C sed '3s/^;http:/;https:/' >"$1/VYRrun.shi"
-    menu_boxes "$1" VYRrun.exe \
+    menu_boxes "$1" VYRrun.exe VYRrun.exe \
         "菜单项1热键值为空！该项热键无效！" \
         "菜单项2热键值错误！该项热键无效！" \
         "配置文件不合法！光盘菜单启动失败！"
@@ -67,7 +68,7 @@ case_settings_100_items() {
     hotkeys[41]=F13
     hotkeys[98]=""
     put_menu_file 100 "${hotkeys[@]}" >"$1/VYRrun.shi"
-    menu_boxes "$1" VYRrun.exe \
+    menu_boxes "$1" VYRrun.exe VYRrun.exe \
         "菜单项42热键值错误！该项热键无效！" \
         "菜单项99热键值为空！该项热键无效！" \
         "存在无法识别菜单项！启动失败！"
@@ -79,12 +80,8 @@ case_settings_100_items() {
 case_own_name_upper() {
     local started
     put_menu_file 1 A >"$1/VYRrun.shi"
-    cp "$PLAYER_EXE" "$1/VYRRUN.EXE"
     for started in VYRRUN.EXE VYRrun.exe; do
-        player_start "$1" "$started"
-        check "started as $started: the own-name message" "主程序文件名错误！请更改为VYRrun.exe！" \
-            "$(message_boxes "$PLAYER_JOB" "$MENU_TITLE")"
-        check "started as $started: no menu, exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
+        menu_boxes "$1" VYRRUN.EXE "$started" "主程序文件名错误！请更改为VYRrun.exe！"
     done
 }
 
