@@ -1,6 +1,7 @@
 #include "platform/win32/fonts.h"
 
 #include "platform/win32/gbk.h"
+#include "platform/win32/window_state.h"
 
 namespace platform::win32 {
 
@@ -15,6 +16,13 @@ int pointsToPixels(int points) {
     const int pixels = MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
     return pixels;
+}
+
+void applyControlFont(Control& control) {
+    const HFONT font = createFont(control.face, control.font.height, control.font.weight, control.font.gb2312);
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (control.ownFont) DeleteObject(control.ownFont);
+    control.ownFont = font;
 }
 
 }  // namespace platform::win32

@@ -1,6 +1,6 @@
 // Labels, edit boxes, buttons and combo boxes on Win32: made from their specs
 // with the common controls' current look, their commands passed on to the
-// handlers, their fonts, input modes and lists.
+// handlers, their fonts and the characters their input modes refuse.
 
 #include "platform/win32/standard_controls.h"
 
@@ -44,16 +44,6 @@ HWND createWindowOf(HWND parent, const ControlSpec& design) {
     return CreateWindowExW(standard.extendedStyle, standard.className, text.c_str(), style, design.left, design.top,
                            design.width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
                            GetModuleHandleW(nullptr), nullptr);
-}
-
-HFONT createControlFont(const Control& control) {
-    return createFont(control.face, control.font.height, control.font.weight, control.font.gb2312);
-}
-
-void applyFont(Control& control, HFONT font) {
-    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    if (control.ownFont) DeleteObject(control.ownFont);
-    control.ownFont = font;
 }
 
 // The combo box changes its edit field only after reporting the change; the
@@ -100,7 +90,7 @@ void prepareStandardControls(const WindowSpec& design) {
 void makeStandardControl(HWND parent, const ControlSpec& design, Control& control) {
     control.handle = createWindowOf(parent, design);
     SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-    if (design.font.face) applyFont(control, createControlFont(control));
+    if (design.font.face) applyControlFont(control);
     subclass(control.handle, design.id);
     if (design.kind == ControlKind::KeyEdit) withoutInputMethod(control.handle);
     // Typing in a combo box happens in its edit field, a child of its own.
@@ -136,7 +126,7 @@ bool refusesCharacter(const Control& control, WPARAM character) {
 void setStandardControlFont(Control& control, const Text& face, int points) {
     control.face = face;
     control.font.height = pointsToPixels(points);
-    applyFont(control, createControlFont(control));
+    applyControlFont(control);
 }
 
 void focusFirstTabStop() {
@@ -155,28 +145,4 @@ bool takenByDialogManager(MSG& message) {
 }
 
 }  // namespace win32
-
-void setInputMode(ControlId id, InputMode mode) {
-    if (win32::Control* control = win32::findControl(id)) control->inputMode = mode;
-}
-
-void clearList(ControlId id) { SendMessageW(win32::handleOf(id), CB_RESETCONTENT, 0, 0); }
-
-void addListEntry(ControlId id, const Text& entry) {
-    SendMessageW(win32::handleOf(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(entry).c_str()));
-}
-
-void setListSelection(ControlId id, int index) {
-    SendMessageW(win32::handleOf(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-Text listText(ControlId id) { return text(id); }
-
-void setFontName(ControlId id, const Text& face) {
-    win32::Control* control = win32::findControl(id);
-    if (!control) return;
-    control->face = face;
-    win32::applyFont(*control, win32::createControlFont(*control));
-}
-
 }  // namespace platform
