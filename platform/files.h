@@ -22,7 +22,8 @@ enum FileAttribute : unsigned { readOnlyAttribute = 0x1, hiddenAttribute = 0x2, 
 bool readExistingFile(const Text& path, Access access, std::string& bytes);
 // Adds bytes at the end of an existing file; never creates one.
 bool appendToExistingFile(const Text& path, std::string_view bytes);
-// Creates the file, or empties an existing one, and writes the bytes.
+// Creates the file, or empties an existing one, and writes the bytes; others
+// may meanwhile open it for nothing (Exclusive) or for anything (ReadWrite).
 bool createFile(const Text& path, std::string_view bytes, Sharing sharing);
 // Replaces an existing target, which takes the source's attributes; fails
 // for a missing or folder source, or a source that is the target itself.

@@ -33,7 +33,7 @@ bool appendToExistingFile(const Text& path, std::string_view bytes) {
 }
 
 bool createFile(const Text& path, std::string_view bytes, Sharing sharing) {
-    const DWORD share = sharing == Sharing::Exclusive ? 0 : sharing == Sharing::Read ? FILE_SHARE_READ : shareReadWrite;
+    const DWORD share = sharing == Sharing::ReadWrite ? shareReadWrite : 0;
     const HANDLE file = CreateFileW(toWide(path).c_str(), GENERIC_WRITE, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     const bool ok = writeAll(file, bytes);
