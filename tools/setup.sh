@@ -5,8 +5,11 @@
 #
 #   tools/setup.sh [LOG]
 set -eu
+# fonts-dejavu-core: the Latin families the wizard's font sample is shown in
+# by the end-to-end suite.
 packages=(cmake g++ libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64 fonts-wine
-          xvfb xdotool x11-utils imagemagick fonts-wqy-microhei genisoimage clang libclang-rt-14-dev libx11-dev)
+          xvfb xdotool x11-utils imagemagick fonts-wqy-microhei fonts-dejavu-core genisoimage clang
+          libclang-rt-14-dev libx11-dev)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 missing=()
