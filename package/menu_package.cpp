@@ -12,7 +12,7 @@ ByteBlock playerBlock() { return ByteBlock(reinterpret_cast<const char*>(playerB
 ByteBlock settingsTemplateBlock() {
     static const Text block = [] {
         Text lines;
-        for (const char* line : settingsHeader) lines += joinText(line, "\r\n");
+        for (const char* line : settingsHeader) lines += joinText(line, lineEnd);
         return lines;
     }();
     return block;
