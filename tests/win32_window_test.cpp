@@ -1,13 +1,15 @@
 // The Win32 window backend as the handlers meet it: key messages as Windows
-// delivers them arrive as folded key codes with the modifier state, and an
-// entry chosen from a combo box's list with the mouse is in the edit field
-// when the handler runs, although the combo box reports the choice before it
-// shows the entry there.
+// delivers them arrive as folded key codes with the modifier state; an entry
+// chosen from a combo box's list with the mouse is in the edit field when the
+// handler runs, although the combo box reports the choice before it shows the
+// entry there; and a drawing board made larger than its picture shows the
+// picture repeated and keeps what was drawn before.
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,16 +20,19 @@ namespace {
 
 using namespace platform;
 
-enum : ControlId { keyBox = 1, fontList };
+enum : ControlId { keyBox = 1, fontList, board };
 
 const FontSpec defaultFont = {nullptr, 0, 0, false};
+const BoardStyle boxLook = {rgb(0, 224, 128), 5, rgb(0, 48, 91), rgb(255, 255, 196)};
 const ControlSpec controls[] = {
     {keyBox, ControlKind::Edit, 8, 8, 120, 24, "", true, false, defaultFont, 0, Align::Left, false, Pointer::Default,
      nullptr},
     {fontList, ControlKind::ComboBox, 8, 40, 120, 20, "", true, false, defaultFont, 0, Align::Left, false,
      Pointer::Default, nullptr},
+    {board, ControlKind::DrawingBoard, 140, 8, 150, 150, nullptr, true, false, defaultFont, 0, Align::Left, false,
+     Pointer::Default, &boxLook},
 };
-const WindowSpec testWindow = {"keys and lists", 300, 200, true, 0, controls, 2};
+const WindowSpec testWindow = {"keys and lists", 300, 200, true, 0, controls, 3};
 
 // What the handlers heard, one line per event.
 std::vector<std::string> heard;
@@ -99,12 +104,46 @@ void chooseThirdEntry() {
     SendMessageW(parts.hwndList, WM_LBUTTONUP, 0, point);
 }
 
+// The board's picture is 800 × 600; the board grows past it on both sides.
+const int grownWidth = 1000, grownHeight = 700;
+
+// The board as it paints itself, one 0x00RRGGBB number a pixel, rows from
+// the top.
+std::vector<std::uint32_t> boardPixels;
+
+void copyBoard() {
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof format.bmiHeader, grownWidth, -grownHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP image = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ first = SelectObject(dc, image);
+    SendMessageW(handleOf(board), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    boardPixels.assign(pixels, pixels + grownWidth * grownHeight);
+    SelectObject(dc, first);
+    DeleteDC(dc);
+    DeleteObject(image);
+}
+
+// A box drawn while the board is small, another beyond the picture's edges
+// once it has grown.
+void drawAndGrowTheBoard() {
+    drawRoundedBox(board, 20, 20, 120, 80);
+    setWidth(board, grownWidth);
+    setHeight(board, grownHeight);
+    drawRoundedBox(board, 850, 620, 950, 680);
+    copyBoard();
+}
+
 // Runs once the window is on screen and its event loop turns.
 void CALLBACK actAsTheUser(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     sendKeys();
     chooseThirdEntry();
     heard.push_back("edit field shows " + listText(fontList));
+    drawAndGrowTheBoard();
     destroyWindow();
 }
 
@@ -138,6 +177,26 @@ TEST(Win32Window, AnEntryClickedInTheListIsInTheEditFieldWhenTheHandlerRuns) {
     ASSERT_GE(all.size(), std::size(keyCases));
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(std::size(keyCases)), all.end()),
               (std::vector<std::string>{"chose Tahoma in 2", "edit field shows Tahoma"}));
+}
+
+std::uint32_t boardPixel(int x, int y) { return boardPixels[static_cast<size_t>(y * grownWidth + x)]; }
+
+TEST(Win32Window, ABoardMadeLargerKeepsWhatWasDrawnAndShowsItsPictureRepeated) {
+    whatTheHandlersHeard();
+    ASSERT_EQ(boardPixels.size(), static_cast<size_t>(grownWidth * grownHeight));
+    const std::uint32_t pen = 0x00E080u;
+    EXPECT_EQ(boardPixel(20, 50), pen) << "the left edge of the box drawn before the board grew";
+    EXPECT_EQ(boardPixel(850, 650), pen) << "the left edge of the box drawn beyond the picture";
+    EXPECT_EQ(boardPixel(70, 50), 0x00305Bu) << "inside the first box";
+    // The picture again to the right of it and below it.
+    for (const int y : {0, 150, 599, 600, 699})
+        for (const int x : {800, 801, 900, 999}) {
+            SCOPED_TRACE("x " + std::to_string(x) + ", y " + std::to_string(y));
+            if (x >= 840 && y >= 610) continue;  // the second box
+            EXPECT_EQ(boardPixel(x, y), boardPixel(x % 800, y % 600));
+        }
+    for (const int x : {0, 300, 799})
+        EXPECT_EQ(boardPixel(x, 650), boardPixel(x, 50)) << "x " << x;
 }
 
 }  // namespace

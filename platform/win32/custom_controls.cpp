@@ -127,12 +127,13 @@ LRESULT CALLBACK transparentLabelProc(HWND window, UINT message, WPARAM wParam, 
 
 // ---- Drawing board
 
-// The board's image: kept in a bitmap as large as the board can become, over
-// the board's picture, and copied to the screen whenever the board is
-// painted.
+// The board's image: kept in a bitmap at least as large as the board and
+// its picture, over the picture, and copied to the screen whenever the board
+// is painted.
 struct Board {
     HDC dc;
     HBITMAP image;
+    int imageWidth, imageHeight;
     HGDIOBJ firstImage;
     HFONT font;
     FontSpec fontSpec;
@@ -162,6 +163,28 @@ void copyImage(HWND window, HDC target) {
     BitBlt(target, 0, 0, area.right, area.bottom, boardOf(window)->dc, 0, 0, SRCCOPY);
 }
 
+int atLeast(int value, int least) { return value < least ? least : value; }
+
+// A board made larger than its image gets a larger one: the picture again,
+// with what was drawn so far copied over it.
+void growImage(Board& board, int width, int height) {
+    if (width <= board.imageWidth && height <= board.imageHeight) return;
+    width = atLeast(width, board.imageWidth);
+    height = atLeast(height, board.imageHeight);
+    HBITMAP image = makeBoardImage(width, height);
+    if (!image) return;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ first = SelectObject(dc, image);
+    BitBlt(dc, 0, 0, board.imageWidth, board.imageHeight, board.dc, 0, 0, SRCCOPY);
+    SelectObject(dc, first);
+    DeleteDC(dc);
+    SelectObject(board.dc, image);
+    DeleteObject(board.image);
+    board.image = image;
+    board.imageWidth = width;
+    board.imageHeight = height;
+}
+
 void releaseBoard(Board* board) {
     DeleteObject(SelectObject(board->dc, GetStockObject(BLACK_PEN)));
     DeleteObject(SelectObject(board->dc, GetStockObject(WHITE_BRUSH)));
@@ -189,6 +212,10 @@ LRESULT CALLBACK drawingBoardProc(HWND window, UINT message, WPARAM wParam, LPAR
         case WM_SETCURSOR:
             if (setPointer(lParam, board->cursor)) return TRUE;
             break;
+        case WM_SIZE:
+            // Also sent while the board is created, before it has its record.
+            if (board) growImage(*board, LOWORD(lParam), HIWORD(lParam));
+            break;
         case WM_NCDESTROY:
             if (board) releaseBoard(board);
             break;
@@ -211,8 +238,6 @@ HWND createChild(const wchar_t* className, HWND parent, const ControlSpec& desig
                            GetModuleHandleW(nullptr), nullptr);
 }
 
-int atLeast(int value, int least) { return value < least ? least : value; }
-
 }  // namespace
 
 HWND createTransparentLabel(HWND parent, const ControlSpec& design) {
@@ -232,11 +257,12 @@ HWND createDrawingBoard(HWND parent, const ControlSpec& design) {
     // visible and clickable, and the board does not paint over it.
     HWND window = createChild(drawingBoardClass, parent, design, WS_CLIPSIBLINGS);
     SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // The board's size follows the window's, which the screen bounds.
-    const int width = atLeast(GetSystemMetrics(SM_CXSCREEN), boardPictureWidth);
-    const int height = atLeast(GetSystemMetrics(SM_CYSCREEN), boardPictureHeight);
-    auto* board = new Board{CreateCompatibleDC(nullptr), makeBoardImage(width, height), nullptr, fontFor(design.font),
-                            design.font, cursorFor(design.pointer)};
+    // As large as the board and its picture for now, grown with the board:
+    // a screen's worth, painted before the window shows, would slow the start
+    // on a large screen for pixels that a smaller menu never shows.
+    const int width = atLeast(design.width, boardPictureWidth), height = atLeast(design.height, boardPictureHeight);
+    auto* board = new Board{CreateCompatibleDC(nullptr), makeBoardImage(width, height), width, height, nullptr,
+                            fontFor(design.font), design.font, cursorFor(design.pointer)};
     board->firstImage = SelectObject(board->dc, board->image);
     if (design.board) {
         SelectObject(board->dc, CreatePen(PS_SOLID, design.board->penWidth, design.board->pen));

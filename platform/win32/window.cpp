@@ -177,7 +177,11 @@ void moveTo(ControlId id, int left, int top) {
     SetWindowPos(handleOf(id), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A window is left alone at the size it has: resizing a top-level window
+// costs the display server a round trip even when nothing changes.
 void resize(ControlId id, int width, int height) {
+    const RECT place = placeOf(handleOf(id));
+    if (place.right - place.left == width && place.bottom - place.top == height) return;
     SetWindowPos(handleOf(id), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
