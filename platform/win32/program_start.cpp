@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/double_precision.h"
+
 extern "C" {
 
 // The linker lists the static constructors between a -1 and a 0.
@@ -16,9 +18,9 @@ extern void (*__CTOR_LIST__[])();
 int atexit(void (*)()) { return 0; }
 
 [[noreturn]] void WinMainCRTStartup() {
-    // The x87 unit at full precision, as the runtime would leave it, so that
-    // the layout's double arithmetic rounds the same way.
+    // The x87 unit reset, then set to round as doubles do.
     __asm__ volatile("fninit");
+    computeInDoublePrecision();
     // Last to first, in the runtime's order.
     int count = 0;
     while (__CTOR_LIST__[count + 1]) ++count;
