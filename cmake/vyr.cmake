@@ -48,6 +48,10 @@ endfunction()
 
 function(vyr_windows_program target)
   vyr_small_code(${target})
+  # The project's version, for the version resource.
+  target_compile_definitions(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:RC>:VYR_VERSION=${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0>
+    $<$<COMPILE_LANGUAGE:RC>:VYR_VERSION_TEXT=${PROJECT_VERSION}>)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_link_libraries(${target} PRIVATE vyr_program_runtime)
     set(script ${VYR_CMAKE_DIR}/windows-program.ld)
@@ -56,6 +60,10 @@ function(vyr_windows_program target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
     # No link time in the header: the same sources give the same bytes on every build.
     target_link_options(${target} PRIVATE -Wl,--no-insert-timestamp)
+    # Marked terminal-server aware, as Windows' own linker marks programs: a
+    # terminal server then spares them the per-user copies of the Windows
+    # folder's settings files and registry keys it makes for older programs.
+    target_link_options(${target} PRIVATE -Wl,--tsaware)
     # Started from a disc, the programs run from the swap file: taking the
     # disc out cannot end them at their next page fault.
     add_custom_command(TARGET ${target} POST_BUILD COMMAND ${VYR_RUN_FROM_SWAP} $<TARGET_FILE:${target}> VERBATIM)
@@ -63,7 +71,7 @@ function(vyr_windows_program target)
     # A changed marking step marks the program again.
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tools/run_from_swap/run_from_swap.cpp)
   elseif(MSVC)
-    target_link_options(${target} PRIVATE /SWAPRUN:CD /SWAPRUN:NET)
+    target_link_options(${target} PRIVATE /SWAPRUN:CD /SWAPRUN:NET /TSAWARE)
   endif()
 endfunction()
 

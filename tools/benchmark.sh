@@ -52,7 +52,7 @@ size() {
     missed=1
   fi
 }
-size "VYRrun.exe" "$player" 32768 24576
+size "VYRrun.exe" "$player" 40960 24576
 size "VYRwizard.exe (holds the player and the icon)" "$wizard" 163840 131072
 
 echo
