@@ -31,6 +31,11 @@
 //   ones, so one round trip per posted message (plus one) guarantees that the
 //   posted messages have been dispatched. A handler that goes modal (message box)
 //   still pumps sent messages, so the flush never hangs on it.
+// * Every message sent to a program waits for its answer for up to a minute
+//   (kAnswerWait), and a program that does not answer by then ends the command
+//   with a timeout that names the message. On a busy machine a program can take
+//   seconds over one click; a shorter wait given up quietly let the caller look
+//   at the program before it had handled the click.
 // * Keyboard modifiers: posted WM_KEYDOWN/UP (of the modifier keys too) never
 //   change the key state the target reads with GetKeyState, and SetKeyboardState
 //   alone only changes our own thread's state. What works: attach our input to
@@ -74,6 +79,8 @@ enum ExitCode { kOk = 0, kFail = 1, kUsage = 2, kTimeout = 3 };
 const DWORD kDefaultTimeout = 10000;
 DWORD g_findWait = 5000;
 const DWORD kPoll = 20;
+// How long a program may take to answer one message sent to it.
+const DWORD kAnswerWait = 60000;
 
 // ---------------------------------------------------------------- text I/O
 
@@ -187,15 +194,35 @@ std::wstring serverText(HWND h) {
     return std::wstring(b, n > 0 ? n : 0);
 }
 
-// Text through WM_GETTEXT (works across processes for any control).
+// Sends a message and waits for its answer (see kAnswerWait). False only when
+// the window is gone; a window that does not answer ends the command.
+bool ask(HWND h, UINT msg, WPARAM w, LPARAM l, DWORD_PTR* result, const wchar_t* what) {
+    DWORD_PTR r = 0;
+    if (SendMessageTimeoutW(h, msg, w, l, SMTO_NORMAL, kAnswerWait, &r)) {
+        if (result) *result = r;
+        return true;
+    }
+    const DWORD error = GetLastError();
+    if (!IsWindow(h)) return false;
+    if (error == ERROR_TIMEOUT || error == 0)
+        fail(kTimeout, L"window " + hex((ULONG_PTR)h) + L" did not answer " + what + L" within " + num(kAnswerWait) + L" ms");
+    fail(kFail, L"sending " + std::wstring(what) + L" to window " + hex((ULONG_PTR)h) + L" failed with error " + num((long)error));
+}
+
+// ask, for a window that has to be there.
+DWORD_PTR answer(HWND h, UINT msg, WPARAM w, LPARAM l, const wchar_t* what) {
+    DWORD_PTR r = 0;
+    if (!ask(h, msg, w, l, &r, what)) fail(kFail, L"window " + hex((ULONG_PTR)h) + L" went away before answering " + what);
+    return r;
+}
+
+// Text through WM_GETTEXT (works across processes for any control); a window
+// that is gone has none.
 std::wstring getText(HWND h) {
     DWORD_PTR len = 0;
-    if (!SendMessageTimeoutW(h, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 3000, &len))
-        return serverText(h);
+    if (!ask(h, WM_GETTEXTLENGTH, 0, 0, &len, L"WM_GETTEXTLENGTH")) return std::wstring();
     std::vector<wchar_t> buf(len + 64);
-    DWORD_PTR got = 0;
-    if (!SendMessageTimeoutW(h, WM_GETTEXT, buf.size(), (LPARAM)buf.data(), SMTO_ABORTIFHUNG, 3000, &got))
-        return serverText(h);
+    if (!ask(h, WM_GETTEXT, buf.size(), (LPARAM)buf.data(), nullptr, L"WM_GETTEXT")) return std::wstring();
     buf.back() = 0;
     return std::wstring(buf.data());
 }
@@ -371,11 +398,14 @@ HWND waitControl(HWND top, const std::wstring& selector, DWORD timeout) {
 // Waits until every message posted to the thread of `h` before this call has
 // been dispatched (see the note at the top). `posted` is how many messages
 // were posted; a couple of extra round trips cover messages the handlers post.
-void flush(HWND h, int posted) {
+// When the input destroyed `h` (a screen changed, a box closed), the round
+// trips go on through its top-level window, whose handler may still be at
+// work; only when that is gone too has the program nothing left to answer.
+void flush(HWND h, int posted, const wchar_t* what) {
+    const HWND top = GetAncestor(h, GA_ROOT);
     for (int i = 0; i < posted + 2; ++i) {
-        DWORD_PTR r;
-        if (!IsWindow(h)) return;
-        if (!SendMessageTimeoutW(h, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &r)) return;
+        if (ask(h, WM_NULL, 0, 0, nullptr, what)) continue;
+        if (!top || !ask(top, WM_NULL, 0, 0, nullptr, what)) return;
     }
 }
 
@@ -420,7 +450,7 @@ std::wstring messageBoxText(HWND box) {
 void clickButton(HWND btn) {
     if (!IsWindowEnabled(btn)) fail(kFail, L"control " + hex((ULONG_PTR)btn) + L" (\"" + getText(btn) + L"\") is disabled");
     if (!PostMessageW(btn, BM_CLICK, 0, 0)) fail(kFail, L"PostMessage(BM_CLICK) failed");
-    flush(btn, 1);
+    flush(btn, 1, L"the click on the button");
 }
 
 void waitGoneHwnd(HWND h, DWORD timeout, const std::wstring& what) {
@@ -560,10 +590,7 @@ int cmd_set_text(const Args& a) {
     need(a, 4, L"set-text <window> <control> <text>");
     HWND top = waitTop(a[1], g_findWait);
     HWND c = waitControl(top, a[2], g_findWait);
-    DWORD_PTR r = 0;
-    if (!SendMessageTimeoutW(c, WM_SETTEXT, 0, (LPARAM)a[3].c_str(), SMTO_NORMAL, 5000, &r))
-        fail(kFail, L"WM_SETTEXT did not return");
-    if (!r) fail(kFail, L"WM_SETTEXT refused");
+    if (!answer(c, WM_SETTEXT, 0, (LPARAM)a[3].c_str(), L"WM_SETTEXT")) fail(kFail, L"WM_SETTEXT refused");
     return kOk;
 }
 
@@ -573,7 +600,7 @@ int cmd_type(const Args& a) {
     HWND top = waitTop(a[1], g_findWait);
     HWND c = waitControl(top, a[2], g_findWait);
     for (wchar_t ch : a[3]) PostMessageW(c, WM_CHAR, ch, 1);
-    flush(c, (int)a[3].size());
+    flush(c, (int)a[3].size(), L"the typed characters");
     return kOk;
 }
 
@@ -592,8 +619,7 @@ int cmd_state(const Args& a) {
     GUITHREADINFO gti = {};
     gti.cbSize = sizeof gti;
     bool focused = GetGUIThreadInfo(tid, &gti) && gti.hwndFocus == c;
-    DWORD_PTR check = 0;
-    if (ieq(className(c), L"Button")) SendMessageTimeoutW(c, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 3000, &check);
+    const DWORD_PTR check = ieq(className(c), L"Button") ? answer(c, BM_GETCHECK, 0, 0, L"BM_GETCHECK") : 0;
     out(std::wstring(L"visible=") + (visible(c) ? L"1" : L"0") + L" enabled=" + (IsWindowEnabled(c) ? L"1" : L"0") +
         L" checked=" + num((long)check) + L" focused=" + (focused ? L"1" : L"0"));
     return kOk;
@@ -608,15 +634,14 @@ int cmd_items(const Args& a) {
     bool combo = isCombo(c);
     UINT getCount = combo ? CB_GETCOUNT : LB_GETCOUNT, getLen = combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN,
          getText_ = combo ? CB_GETLBTEXT : LB_GETTEXT, getSel = combo ? CB_GETCURSEL : LB_GETCURSEL;
-    DWORD_PTR count = 0, sel = (DWORD_PTR)-1;
-    if (!SendMessageTimeoutW(c, getCount, 0, 0, SMTO_ABORTIFHUNG, 3000, &count) || (LRESULT)count < 0)
-        fail(kFail, L"not a list or combo box");
-    SendMessageTimeoutW(c, getSel, 0, 0, SMTO_ABORTIFHUNG, 3000, &sel);
+    const DWORD_PTR count = answer(c, getCount, 0, 0, L"the item count");
+    if ((LRESULT)count < 0) fail(kFail, L"not a list or combo box");
+    const DWORD_PTR sel = answer(c, getSel, 0, 0, L"the selected item");
     for (DWORD_PTR i = 0; i < count; ++i) {
-        DWORD_PTR len = 0;
-        SendMessageTimeoutW(c, getLen, i, 0, SMTO_ABORTIFHUNG, 3000, &len);
+        const DWORD_PTR len = answer(c, getLen, i, 0, L"an item's length");
+        if ((LRESULT)len < 0) fail(kFail, L"no item " + num((long)i));
         std::vector<wchar_t> buf(len + 64, 0);
-        SendMessageTimeoutW(c, getText_, i, (LPARAM)buf.data(), SMTO_ABORTIFHUNG, 3000, nullptr);
+        answer(c, getText_, i, (LPARAM)buf.data(), L"an item's text");
         buf.back() = 0;
         out(num((long)i) + L"\t" + (i == sel ? L"*" : L"") + L"\t" + oneLine(buf.data()));
     }
@@ -633,20 +658,19 @@ HWND droppedList(HWND combo) {
 
 // Clicks an item of a list box where it lies, scrolled into view first.
 void clickListItem(HWND list, long idx) {
-    DWORD_PTR top = 0, height = 0;
-    SendMessageTimeoutW(list, LB_GETTOPINDEX, 0, 0, SMTO_NORMAL, 3000, &top);
-    SendMessageTimeoutW(list, LB_GETITEMHEIGHT, (WPARAM)idx, 0, SMTO_NORMAL, 3000, &height);
+    DWORD_PTR top = answer(list, LB_GETTOPINDEX, 0, 0, L"LB_GETTOPINDEX");
+    const DWORD_PTR height = answer(list, LB_GETITEMHEIGHT, (WPARAM)idx, 0, L"LB_GETITEMHEIGHT");
     RECT client;
     GetClientRect(list, &client);
     if (idx < (long)top || (idx - (long)top + 1) * (long)height > client.bottom) {
-        SendMessageTimeoutW(list, LB_SETTOPINDEX, (WPARAM)idx, 0, SMTO_NORMAL, 3000, nullptr);
-        SendMessageTimeoutW(list, LB_GETTOPINDEX, 0, 0, SMTO_NORMAL, 3000, &top);
+        answer(list, LB_SETTOPINDEX, (WPARAM)idx, 0, L"LB_SETTOPINDEX");
+        top = answer(list, LB_GETTOPINDEX, 0, 0, L"LB_GETTOPINDEX");
     }
     LPARAM pt = MAKELPARAM((short)(client.right / 2), (short)((idx - (long)top) * (long)height + (long)height / 2));
     PostMessageW(list, WM_MOUSEMOVE, 0, pt);
     PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, pt);
     PostMessageW(list, WM_LBUTTONUP, 0, pt);
-    flush(list, 3);
+    flush(list, 3, L"the click on the list item");
 }
 
 // Chooses an item by index as a user's click does: a combo box's list is
@@ -659,12 +683,11 @@ int cmd_select(const Args& a) {
     long idx;
     if (!parseLong(a[3], &idx)) fail(kUsage, L"bad index: " + a[3]);
     const bool combo = isCombo(c);
-    DWORD_PTR count = 0;
-    SendMessageTimeoutW(c, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0, SMTO_NORMAL, 3000, &count);
+    const DWORD_PTR count = answer(c, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0, L"the item count");
     if (idx < 0 || idx >= (long)count) fail(kFail, L"no item " + a[3]);
     HWND list = c;
     if (combo) {
-        SendMessageTimeoutW(c, CB_SHOWDROPDOWN, TRUE, 0, SMTO_NORMAL, 3000, nullptr);
+        answer(c, CB_SHOWDROPDOWN, TRUE, 0, L"CB_SHOWDROPDOWN");
         ULONGLONG end = now() + g_findWait;
         while (!(list = droppedList(c))) {
             if (now() >= end) fail(kTimeout, L"the combo box's list did not drop down");
@@ -672,7 +695,7 @@ int cmd_select(const Args& a) {
         }
     }
     clickListItem(list, idx);
-    if (combo) flush(c, 1);
+    if (combo) flush(c, 1, L"the choice in the combo box");
     return kOk;
 }
 
@@ -711,12 +734,13 @@ INPUT keyInput(UINT vk, bool up) {
 // Brings a top-level window to the front so that real input reaches it.
 void activate(HWND top) {
     SetForegroundWindow(top);
-    ULONGLONG end = now() + 2000;
+    ULONGLONG end = now() + kAnswerWait;
     while (GetForegroundWindow() != top && now() < end) {
         Sleep(kPoll);
         SetForegroundWindow(top);
     }
-    if (GetForegroundWindow() != top) fail(kFail, L"cannot bring " + hex((ULONG_PTR)top) + L" to the front");
+    if (GetForegroundWindow() != top)
+        fail(kTimeout, L"cannot bring " + hex((ULONG_PTR)top) + L" to the front within " + num(kAnswerWait) + L" ms");
 }
 
 // key <window> <vk> [down|up|both] [ctrl|shift|alt ...] [to=<control>] [real|ime]
@@ -761,7 +785,7 @@ int cmd_key(const Args& a) {
             if (ctrl) in.push_back(keyInput(VK_CONTROL, true));
         }
         sendInputs(in);
-        flush(top, (int)in.size() * 2);
+        flush(top, (int)in.size() * 2, L"the keys sent");
         return kOk;
     }
     if (!target) {
@@ -803,7 +827,7 @@ int cmd_key(const Args& a) {
         if (shift) { postKey(target, VK_SHIFT, true, false); ++posted; }
         if (ctrl) { postKey(target, VK_CONTROL, true, false); ++posted; }
     }
-    flush(target, posted);
+    flush(target, posted, L"the posted keys");
     if (mods) {
         if (up) {  // release our modifiers; "down" alone leaves them pressed
             const UINT keys[] = {VK_CONTROL, VK_LCONTROL, VK_SHIFT, VK_LSHIFT, VK_MENU, VK_LMENU};
@@ -852,7 +876,7 @@ int cmd_mouse(const Args& a) {
             in.push_back(mouseInput(up));
         }
         sendInputs(in);
-        flush(c, (int)in.size() * 2);
+        flush(c, (int)in.size() * 2, L"the mouse input sent");
         return kOk;
     }
     LPARAM pt = MAKELPARAM((short)x, (short)y);
@@ -873,7 +897,7 @@ int cmd_mouse(const Args& a) {
         PostMessageW(c, WM_CONTEXTMENU, (WPARAM)c, MAKELPARAM((short)sp.x, (short)sp.y));
         posted += 3;
     }
-    flush(c, posted);
+    flush(c, posted, L"the posted mouse messages");
     return kOk;
 }
 
@@ -900,7 +924,7 @@ int cmd_msgbox(const Args& a, bool pressOk) {
             if (ieq(className(c), L"Button") && GetDlgCtrlID(c) == IDOK) ok = c;
         if (!ok) fail(kFail, L"message box has no OK button");
         clickButton(ok);
-        waitGoneHwnd(box, timeout, L"message box");
+        waitGoneHwnd(box, kAnswerWait, L"message box");
     }
     return kOk;
 }
@@ -914,7 +938,7 @@ int cmd_msgbox_click(const Args& a) {
     out(getText(box));
     out(messageBoxText(box));
     clickButton(waitControl(box, a[1], g_findWait));
-    waitGoneHwnd(box, timeout, L"message box");
+    waitGoneHwnd(box, kAnswerWait, L"message box");
     return kOk;
 }
 

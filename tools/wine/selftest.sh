@@ -75,6 +75,7 @@ static LRESULT CALLBACK WndProc(HWND h, UINT m, WPARAM w, LPARAM l) {
             SendMessageW(c[4], CB_ADDSTRING, 0, (LPARAM)s);
         }
         for (auto x : c) SendMessageW(x, WM_SETFONT, (WPARAM)f, 0);
+        CreateWindowW(L"Button", L"slow", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 270, 10, 100, 30, h, (HMENU)106, 0, 0);
         int argc = 0;
         wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
         if (argc > 1) SetWindowTextW(g_edit, argv[1]);
@@ -87,6 +88,11 @@ static LRESULT CALLBACK WndProc(HWND h, UINT m, WPARAM w, LPARAM l) {
             swprintf(b, 300, L"你好，%ls", t);
             MessageBoxW(h, b, L"提示", MB_OK | MB_ICONINFORMATION);
             status(L"已关闭");
+        } else if (LOWORD(w) == 106 && HIWORD(w) == BN_CLICKED) {
+            // longer than any short wait a driver could give up after quietly
+            Sleep(4000);
+            HANDLE done = CreateFileW(L"slow.done", GENERIC_WRITE, 0, 0, CREATE_ALWAYS, 0, 0);
+            CloseHandle(done);
         } else if ((LOWORD(w) == 104 && HIWORD(w) == LBN_SELCHANGE) || (LOWORD(w) == 105 && HIWORD(w) == CBN_SELCHANGE)) {
             swprintf(b, 300, L"sel %d %d", LOWORD(w),
                      (int)SendMessageW((HWND)l, LOWORD(w) == 104 ? LB_GETCURSEL : CB_GETCURSEL, 0, 0));
@@ -176,7 +182,7 @@ check "windows" "$hwnd" "$(vyrdrive windows | awk -F'\t' '$3 == "VyrSelfTest" {p
 listing=$(vyrdrive list "$W")
 check "list: button" "0	Button	101	10	10	100	30	1	确定(&O)" "$(sed -n 1p <<<"$listing")"
 check "list: edit" "1	Edit	102	10	50	200	24	1	参数 一" "$(sed -n 2p <<<"$listing")"
-check "list: count" 5 "$(wc -l <<<"$listing")"
+check "list: count" 6 "$(wc -l <<<"$listing")"
 
 vyrdrive set-text "$W" class:Edit "世界"
 check "set-text/text round trip" "世界" "$(vyrdrive text "$W" id:102)"
@@ -217,6 +223,8 @@ check "msgbox-ok" "提示
 你好，世界" "$(vyrdrive msgbox-ok 5000 提示)"
 check_rc "no message box left" 3 vyrdrive msgbox 200
 check_rc "wait-text after the box" 0 vyrdrive wait-text "$W" id:103 "已关闭" 5000
+vyrdrive click "$W" text:slow
+check "click returns once a slow handler is done" yes "$([[ -f $tmp/slow.done ]] && echo yes || echo no)"
 
 check_rc "missing control times out" 3 vyrdrive -t 200 text "$W" id:999
 check_rc "missing window times out" 3 vyrdrive wait-window "没有这个窗口" 200
