@@ -38,7 +38,7 @@ disc_tree() {
 start_from_disc() { vyrdrive run "E:\\$1"; }
 
 # exit_code PID: the exit code of a program started from the disc, once it ends.
-exit_code() { vyrdrive wait-exit "$1" 10000 2>&1 || true; }
+exit_code() { vyrdrive wait-exit "$1" "$PATIENCE_MS" 2>&1 || true; }
 
 # takes_writes FILE: the file is not read-only (Wine shows the read-only
 # attribute as a mode without write permission).
@@ -49,17 +49,17 @@ takes_writes() { (( 8#$(stat -c %a "$1") & 8#200 )); }
 # TARGET. The window is closed again.
 file_browser_opens() {
     local hwnd="" end status=0
-    end=$(( $(_wh_now_ms) + 10000 ))
+    end=$(( $(_wh_now_ms) + PATIENCE_MS ))
     while [[ -z $hwnd ]] && (( $(_wh_now_ms) < end )); do
         hwnd=$(vyrdrive windows | C=$1 awk -F'\t' '$3 == "ExplorerWClass" && $4 == ENVIRON["C"] { print $1; exit }')
         [[ -n $hwnd ]] || sleep 0.2
     done
-    [[ -n $hwnd ]] || return 1
+    [[ -n $hwnd ]] || { echo "no file browser \"$1\" after $PATIENCE s" >&2; return 1; }
     wine_processes | T="explorer.exe $2" awk -F'\t' \
         '{ sub(/ +$/, "", $2) } substr($2, length($2) - length(ENVIRON["T"]) + 1) == ENVIRON["T"] { found = 1 }
          END { exit !found }' || status=1
     vyrdrive close "$hwnd"
-    vyrdrive wait-gone "$hwnd" 5000 >/dev/null
+    vyrdrive wait-gone "$hwnd" "$PATIENCE_MS" >/dev/null || status=1
     return "$status"
 }
 
@@ -172,15 +172,15 @@ case_disc_menu() {
     need_window "$DISC_TITLE" "$dir" "the menu window opens"
 
     vyrdrive key "$DISC_TITLE" A
-    check_that "A: the program at the root starts" wait_for_file "$marks/setup.exe.ran" 10
+    check_that "A: the program at the root starts" wait_for_file "$marks/setup.exe.ran" "$PATIENCE"
     vyrdrive key "$DISC_TITLE" B
-    check_that "B: the program in a folder starts" wait_for_file "$marks/tool.exe.ran" 10
+    check_that "B: the program in a folder starts" wait_for_file "$marks/tool.exe.ran" "$PATIENCE"
     vyrdrive key "$DISC_TITLE" C
     check_that "C: a file browser opens on E:\\docs" file_browser_opens docs 'E:\docs'
     vyrdrive key "$DISC_TITLE" D
     check_that "D, the empty path: a file browser opens on the drive, E:" file_browser_opens " (E:)" 'E:'
     vyrdrive key "$DISC_TITLE" E
-    box=$(vyrdrive msgbox-ok 5000 "$BOX_CAPTION" || true)
+    box=$(vyrdrive msgbox-ok "$PATIENCE_MS" "$BOX_CAPTION" || true)
     check "E, a path that names nothing: the message" "菜单路径指向有误！文件打开失败！" "${box#*$'\n'}"
     check "the menu stays" "$DISC_TITLE" "$(vyrdrive -t 0 caption "$DISC_TITLE" 2>&1)"
 
@@ -223,7 +223,7 @@ case_disc_iso_names() {
     burn "$dir/iso"
     open=$(sed -n 's/^OPEN=//p' "$DISC_DIR/AUTORUN.INF" | tr -d '\r')
     pid=$(start_from_disc "$open")
-    box=$(vyrdrive msgbox-ok 10000 "$BOX_CAPTION" || true)
+    box=$(vyrdrive msgbox-ok "$PATIENCE_MS" "$BOX_CAPTION" || true)
     check "E:\\$open, on the disc VYRRUN.EXE: the own-name message" "主程序文件名错误！请更改为VYRrun.exe！" "${box#*$'\n'}"
     check "then the player ends with exit code 0" 0 "$(exit_code "$pid")"
 }

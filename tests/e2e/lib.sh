@@ -7,6 +7,13 @@ WIZARD_CAPTION="VYR光盘自动播放菜单创建向导"
 BOX_CAPTION="VYR光盘自动播放菜单"
 DEFAULT_TITLE="VYR光盘自动播放菜单"
 
+# Seconds a case gives a program to do what it waits for (show a window,
+# start an entry's target, end). Generous, since on a busy machine Wine takes
+# seconds to start a program; a wait that runs out fails its check, and the
+# log names what it waited for.
+PATIENCE=60
+PATIENCE_MS=$((PATIENCE * 1000))
+
 # ---------------------------------------------------------------- checks
 # A case runs in a subshell; case_failures counts the checks that failed in it.
 case_failures=0
@@ -229,11 +236,11 @@ wizard_start() {
     need_window "$WIZARD_CAPTION" "$1" "the wizard's window opens"
 }
 
-# need_window CAPTION DIR WHAT: waits up to 20 s for the window; when it does
+# need_window CAPTION DIR WHAT: waits up to PATIENCE for the window; when it does
 # not come, the windows there are and a screenshot go to the log and DIR, and
 # the case ends.
 need_window() {
-    vyrdrive wait-window "$1" 20000 >/dev/null && return 0
+    vyrdrive wait-window "$1" "$PATIENCE_MS" >/dev/null && return 0
     printf '  FAIL  %s\n      windows on the screen:\n' "$3"
     vyrdrive windows 2>&1 | sed 's/^/        /'
     wine_harness_screenshot "$2/no-window.png" && printf '      screenshot: %s\n' "$2/no-window.png"
@@ -281,7 +288,7 @@ hotkey() {
 }
 
 # wizard_exit_code: waits for the wizard to end and prints its exit code.
-wizard_exit_code() { wine_wait_bg "$WIZARD_JOB" 10 || echo "still running"; }
+wizard_exit_code() { wine_wait_bg "$WIZARD_JOB" "$PATIENCE" || echo "still running"; }
 
 # ---------------------------------------------------------------- the player
 # player_start DIR [NAME]: runs DIR/NAME (VYRrun.exe) from its folder.
@@ -292,23 +299,27 @@ player_start() {
 # message_boxes JOB [UNTIL]: presses OK on every message box of ours that
 # comes up, and prints each box's text, one a line, until the program started
 # as JOB has ended (JOB "-": none), or a window captioned UNTIL is there.
-# Gives up after 30 s.
+# Gives up after PATIENCE.
 message_boxes() {
-    local job=$1 until=${2:-} end box
-    end=$(( $(_wh_now_ms) + 30000 ))
+    local job=$1 until=${2:-} end box err ended=0
+    end=$(( $(_wh_now_ms) + PATIENCE_MS ))
+    err=$(mktemp)
     while (( $(_wh_now_ms) < end )); do
-        if box=$(vyrdrive msgbox-ok 300 "$BOX_CAPTION" 2>/dev/null); then
+        if box=$(vyrdrive msgbox-ok 300 "$BOX_CAPTION" 2>"$err"); then
             printf '%s\n' "${box#*$'\n'}"
             continue
         fi
-        [[ $job != - && -f $WINE_HARNESS_DIR/bg.$job.rc ]] && return 0
-        [[ -n $until ]] && vyrdrive -t 0 caption "$until" >/dev/null 2>&1 && return 0
+        # no box yet is what this loop waits through; any other failure shows
+        grep -v '^vyrdrive: no message box after' "$err" >&2 || true
+        [[ $job != - && -f $WINE_HARNESS_DIR/bg.$job.rc ]] && { ended=1; break; }
+        [[ -n $until ]] && vyrdrive -t 0 caption "$until" >/dev/null 2>&1 && { ended=1; break; }
     done
-    echo "(no end after 30 s)"
+    rm -f "$err"
+    (( ended )) || echo "(no end after $PATIENCE s)"
 }
 
 # start_up_boxes JOB UNTIL: message_boxes; a box the case did not expect fails it.
 start_up_boxes() { check "no message box at start-up" "" "$(message_boxes "$@")"; }
 
 # program_exit_code JOB: the exit code once the program has ended.
-program_exit_code() { wine_wait_bg "$1" 10 || echo "still running"; }
+program_exit_code() { wine_wait_bg "$1" "$PATIENCE" || echo "still running"; }

@@ -4,18 +4,19 @@
 
 MENU_TITLE="测试菜单"
 
-# put_menu_file COUNT HOTKEY...: a settings file with COUNT in line 11 and one
-# item per HOTKEY (printf form), titled 项目N, without a path.
+# put_menu_file COUNT ITEM...: a settings file with COUNT in line 11 and one
+# item per ITEM, titled 项目N. An ITEM is its hotkey (printf form), or its
+# hotkey, "|" and its path; without one, the item has no path.
 put_menu_file() {
-    local count=$1 n=0 hotkey
+    local count=$1 n=0 item
     shift
     put_header
     put_basic 800 600 "$MENU_TITLE" "VYR软件工作室倾情奉献" 宋体 18 "$count"
-    for hotkey in "$@"; do
+    for item in "$@"; do
         n=$((n + 1))
         put "菜单${n}标题=项目$n"
-        put "菜单${n}路径="
-        put "菜单${n}热键=" "$hotkey"
+        if [[ $item == *'|'* ]]; then put "菜单${n}路径=${item#*|}"; else put "菜单${n}路径="; fi
+        put "菜单${n}热键=" "${item%%|*}"
     done
 }
 
@@ -92,7 +93,7 @@ case_own_name_lower() {
     cp "$PLAYER_EXE" "$1/VYRrun.exe"
     player_start "$1" vyrrun.exe
     check "no message box" "" "$(message_boxes "$PLAYER_JOB" "$MENU_TITLE")"
-    check_that "the menu opens" vyrdrive wait-window "$MENU_TITLE" 5000
+    check_that "the menu opens" vyrdrive wait-window "$MENU_TITLE" "$PATIENCE_MS"
     vyrdrive key "$MENU_TITLE" ESCAPE
     check "Esc ends the player with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
 }
@@ -104,24 +105,31 @@ case_settings_hotkey_warnings() {
     player_start "$1"
     check "a warning per bad hotkey, in item order" "菜单项1热键值为空！该项热键无效！
 菜单项2热键值错误！该项热键无效！" "$(message_boxes "$PLAYER_JOB" "$MENU_TITLE")"
-    check_that "then the menu opens" vyrdrive wait-window "$MENU_TITLE" 5000
+    check_that "then the menu opens" vyrdrive wait-window "$MENU_TITLE" "$PATIENCE_MS"
     vyrdrive key "$MENU_TITLE" ESCAPE
     check "Esc ends the player with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
 }
 
 # The wizard stores the minus key as the lone byte 0xBD. No GBK trail byte
 # lies below 0x40, so that byte stands alone before its line's CR LF: the
-# player reads its own wizard's file whichever item carries it.
+# player reads its own wizard's file whichever item carries it, and the minus
+# key (code 189) opens that item and no other.
 case_settings_minus_key_byte() {
-    local where hotkeys
+    local where items dir
     for where in last first; do
-        mkdir -p "$1/$where"
-        if [[ $where == last ]]; then hotkeys=(A '\xbd'); else hotkeys=('\xbd' B); fi
-        put_menu_file 2 "${hotkeys[@]}" >"$1/$where/VYRrun.shi"
-        cp "$PLAYER_EXE" "$1/$where/VYRrun.exe"
-        player_start "$1/$where"
+        dir=$1/$where
+        mkdir -p "$dir"
+        if [[ $where == last ]]; then items=('A|\other.exe' '\xbd|\minus.exe'); else items=('\xbd|\minus.exe' 'B|\other.exe'); fi
+        put_menu_file 2 "${items[@]}" >"$dir/VYRrun.shi"
+        cp "$PLAYER_EXE" "$dir/VYRrun.exe"
+        cp "$MARKER_EXE" "$dir/minus.exe"
+        cp "$MARKER_EXE" "$dir/other.exe"
+        player_start "$dir"
         check "$where item: no message box" "" "$(message_boxes "$PLAYER_JOB" "$MENU_TITLE")"
-        check_that "$where item: the menu opens" vyrdrive wait-window "$MENU_TITLE" 5000
+        check_that "$where item: the menu opens" vyrdrive wait-window "$MENU_TITLE" "$PATIENCE_MS"
+        vyrdrive key "$MENU_TITLE" 189
+        check_that "$where item: the minus key starts the item's program" wait_for_file "$dir/minus.exe.ran" "$PATIENCE"
+        check_that "$where item: and not the other item's" test ! -e "$dir/other.exe.ran"
         vyrdrive key "$MENU_TITLE" ESCAPE
         check "$where item: Esc ends the player with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
     done
@@ -141,38 +149,53 @@ case_menu_entries() {
 
     # box 2 spans y = 4.0 s to 6.4 s of the board, x = 140 to W - 140
     vyrdrive mouse "$title" class:VYRDrawingBoard 400 $(( s * 52 / 10 )) left
-    check_that "a click at the centre of box 2 starts its program" wait_for_file "$disc/demo/box2.exe.ran" 10
+    check_that "a click at the centre of box 2 starts its program" wait_for_file "$disc/demo/box2.exe.ran" "$PATIENCE"
     vyrdrive key "$title" S
-    check_that "S, the hotkey of entry 3, starts its program" wait_for_file "$disc/key3.exe.ran" 10
+    check_that "S, the hotkey of entry 3, starts its program" wait_for_file "$disc/key3.exe.ran" "$PATIENCE"
 
     vyrdrive key "$title" 96  # keypad 0: entry 6, whose program is gone
-    box=$(vyrdrive msgbox-ok 5000 "$BOX_CAPTION" || true)
+    box=$(vyrdrive msgbox-ok "$PATIENCE_MS" "$BOX_CAPTION" || true)
     check "a target that is gone: the message" "菜单路径指向有误！文件打开失败！" "${box#*$'\n'}"
     check "the menu stays" "$title" "$(vyrdrive -t 0 caption "$title" 2>&1)"
     vyrdrive key "$title" Z
     check_that "and still answers: Z, the hotkey of entry 10 (not drawn), starts its program" \
-        wait_for_file "$disc/key10.exe.ran" 10
+        wait_for_file "$disc/key10.exe.ran" "$PATIENCE"
     rm "$disc/key10.exe.ran"
     vyrdrive key "$title" Z ime
     check_that "Z as an input method that takes it delivers it (VK_PROCESSKEY) starts it too" \
-        wait_for_file "$disc/key10.exe.ran" 10
+        wait_for_file "$disc/key10.exe.ran" "$PATIENCE"
     vyrdrive key "$title" F12
     check_that "F12 opens entry 9's text file in Notepad, as Windows would" \
-        vyrdrive wait-window "自述.txt - Notepad" 10000
+        vyrdrive wait-window "自述.txt - Notepad" "$PATIENCE_MS"
     vyrdrive close "自述.txt - Notepad" || true
 
     vyrdrive key "$title" ESCAPE
     check "Esc ends the player with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
 }
 
-# Seen from inside each program: another process is never shown an input
-# context. The text boxes keep theirs, so the windows that have none do not
-# merely show that Wine gave out none.
+# input_contexts CAPTION: the input contexts of the windows of the program
+# whose window that is, as the program sees them (one a line).
+input_contexts() {
+    local hwnd
+    hwnd=$(vyrdrive wait-window "$1" "$PATIENCE_MS")
+    wine "$INPUT_CONTEXT_PROBE_EXE" "$hwnd" | tr -d '\r'
+}
+
+# The shipped programs, seen from inside by a hook (another process is never
+# shown an input context). The text boxes keep theirs, so the windows that
+# have none do not merely show that Wine gave out none.
 case_input_contexts() {
-    local exe=$E2E_BUILD/windows/tests/input_contexts.exe
-    check "the menu window has no input context" "window: none" "$(wine "$exe" player 2>&1 | tr -d '\r')"
-    check "the wizard: none for its window and the hotkey box (11); the text boxes (5, 7) keep theirs" "window: none
+    local dir=$1
+    put_menu_file 1 A >"$dir/VYRrun.shi"
+    cp "$PLAYER_EXE" "$dir/VYRrun.exe"
+    player_start "$dir"
+    start_up_boxes "$PLAYER_JOB" "$MENU_TITLE"
+    check "the menu window has no input context" "window: none" "$(input_contexts "$MENU_TITLE")"
+    wizard_start "$dir/wizard"
+    check "the wizard: none for its window and the hotkey box (11); the text boxes (5, 7) and the font box (1001) keep theirs" \
+        "window: none
+edit 1001: context
 edit 5: context
 edit 7: context
-edit 11: none" "$(wine "$exe" wizard 2>&1 | tr -d '\r')"
+edit 11: none" "$(input_contexts "$WIZARD_CAPTION")"
 }

@@ -33,6 +33,7 @@ PLAYER_EXE=$E2E_BUILD/windows/player/VYRrun.exe
 export VYRDRIVE_EXE=$E2E_BUILD/windows/tools/driver/vyrdrive.exe
 MARKER_EXE=$E2E_BUILD/e2e-wine/marker.exe
 FONT_FAMILIES_EXE=$E2E_BUILD/e2e-wine/font_families.exe
+INPUT_CONTEXT_PROBE_EXE=$E2E_BUILD/e2e-wine/input_context_probe.exe
 DISC_DIR=$E2E_WORK/disc
 
 # Function and title of every case, in the order they run. The menu case uses
@@ -51,8 +52,8 @@ cases=(
     "case_settings_hotkey_warnings|menu: bad hotkeys are warned of, then the menu opens"
     "case_own_name_upper|menu: a file named VYRRUN.EXE, started as VYRRUN.EXE and as VYRrun.exe"
     "case_own_name_lower|menu: VYRrun.exe started as vyrrun.exe"
-    "case_settings_minus_key_byte|menu: the minus key's byte as a hotkey, on the last item and on item 1 of 2"
-    "case_input_contexts|both programs: no input method for the menu window and the hotkey box"
+    "case_settings_minus_key_byte|menu: the minus key's byte as a hotkey, on the last item and on item 1 of 2, opens that item"
+    "case_input_contexts|both programs, seen from inside by a hook: no input method for the menu window and the hotkey box"
     "case_disc_wizard_icon|disc: the wizard run from a CD takes an icon from it, 取消 removes the copy"
     "case_disc_menu|disc: a package at the root of a CD, started as autoplay does, opens every entry"
     "case_disc_iso_names|disc: the package on an ISO 9660 disc without long names gives the own-name message"
@@ -72,12 +73,15 @@ done
 mkdir -p "$E2E_BUILD/e2e-wine" "$E2E_SHOTS"
 rm -rf "$E2E_WORK"
 mkdir -p "$E2E_WORK" "$DISC_DIR"
-if [[ ! -f $MARKER_EXE || $here/marker.cpp -nt $MARKER_EXE ]]; then
-    i686-w64-mingw32-g++-posix -municode -mwindows -static -Os -s -o "$MARKER_EXE" "$here/marker.cpp"
-fi
-if [[ ! -f $FONT_FAMILIES_EXE || $here/font_families.cpp -nt $FONT_FAMILIES_EXE ]]; then
-    i686-w64-mingw32-g++-posix -municode -static -Os -s -o "$FONT_FAMILIES_EXE" "$here/font_families.cpp" -lgdi32
-fi
+# helper OUT SOURCE FLAGS...: a helper program of the suite, built when older than its source.
+helper() {
+    [[ -f $1 && ! $here/$2 -nt $1 ]] || i686-w64-mingw32-g++-posix -static -Os -s -o "$1" "$here/$2" "${@:3}"
+}
+helper "$MARKER_EXE" marker.cpp -municode -mwindows
+helper "$FONT_FAMILIES_EXE" font_families.cpp -municode -lgdi32
+helper "$INPUT_CONTEXT_PROBE_EXE" input_context_probe.cpp
+# the probe loads the hook from beside itself; --kill-at exports its procedure as plain "probe"
+helper "$E2E_BUILD/e2e-wine/input_context_hook.dll" input_context_hook.cpp -shared -Wl,--kill-at -limm32
 
 trap wine_harness_stop EXIT
 trap 'exit 130' INT
@@ -91,7 +95,10 @@ if ! disc_drive_mapped; then
 fi
 # Bring up the prefix's services and desktop before the first case, so that
 # no case starts its program while they are still starting.
-timeout 120 wine "$VYRDRIVE_EXE" windows >/dev/null 2>&1 || echo "e2e: the Wine desktop did not answer" >&2
+if ! timeout 120 wine "$VYRDRIVE_EXE" windows >/dev/null 2>&1; then
+    echo "e2e: the Wine desktop did not answer within 120 s" >&2
+    exit 1
+fi
 
 passed=0
 failed=0

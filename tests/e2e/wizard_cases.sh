@@ -279,7 +279,7 @@ case_wizard_typed() {
     need_window "$TYPED_TITLE" "$dir" "预览: the menu window opens with the title as its caption"
     check_that "预览 runs the player of the package" running_program "$out/VYRrun.exe"
     vyrdrive key "$TYPED_TITLE" ESCAPE
-    check_that "Esc closes the menu" vyrdrive wait-gone "$TYPED_TITLE" 5000
+    check_that "Esc closes the menu" vyrdrive wait-gone "$TYPED_TITLE" "$PATIENCE_MS"
     check "the wizard stays at Finished" "预览 完成" "$(wizard text id:14) $(wizard text id:15)"
     press 完成
     check "完成 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"
