@@ -322,8 +322,11 @@ void makeReadOnly(const Text& folder) { readOnlyFolders.insert(hostPath(folder))
 
 void releaseHeldFiles() { holders.clear(); }
 
+bool refusesWriting(const fs::path& folder) { return insideReadOnlyFolder(folder); }
+
 void releaseAll() {
     releaseHeldFiles();
+    limitFreeSpace(UINTMAX_MAX);
     readOnlyFolders.clear();
     fileAttributes.clear();
 }

@@ -2,6 +2,7 @@
 // Set-up of the host file layer: which host folder stands for which drive,
 // and where the running program "lies".
 
+#include <cstdint>
 #include <filesystem>
 
 #include "package/text_ops.h"
@@ -26,8 +27,13 @@ unsigned attributes(const Text& path);
 // folder without write permission). The layer refuses by itself: permission
 // bits stop nothing when the tests run as root.
 void makeReadOnly(const Text& folder);
-// Releases every file held open and every read-only folder, and forgets
-// every attribute.
+// Whether the layer refuses to write into the host folder.
+bool refusesWriting(const std::filesystem::path& folder);
+// Writes stop with a full disk once this many more bytes were written, until
+// releaseAll.
+void limitFreeSpace(std::uintmax_t bytes);
+// Releases every file held open, every read-only folder and the free-space
+// limit, and forgets every attribute.
 void releaseAll();
 
 }  // namespace platform::host

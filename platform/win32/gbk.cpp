@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-static const UINT gbkCodePage = 936;
-
 std::wstring toWide(const Text& text) {
     const int length = MultiByteToWideChar(gbkCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');

@@ -6,5 +6,7 @@
 
 #include "package/text_ops.h"
 
+const unsigned gbkCodePage = 936;
+
 std::wstring toWide(const Text& text);
 Text fromWide(const wchar_t* text);

@@ -2,11 +2,9 @@
 // through its steps as usual, writes what it can, and leaves everything it
 // did not write as it was.
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
+#include "tests/wizard/image_readers.h"
 #include "tests/wizard/wizard_fixture.h"
 
 namespace {
@@ -14,21 +12,7 @@ namespace {
 using platform::text;
 
 // Every folder and file of drive C:, with the bytes of each file.
-std::map<std::string, std::string> driveContents() {
-    namespace fs = std::filesystem;
-    const fs::path root = platform::host::hostPath("C:\\");
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
-        if (entry.is_directory()) {
-            contents[name] = "<folder>";
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
-        contents[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return contents;
-}
+FolderContents driveContents() { return contentsOf(platform::host::hostPath("C:\\"), false); }
 
 struct UnwritableCase : NamedCase {
     const char* typed;         // the folder answer
