@@ -5,7 +5,8 @@
    zeroed data follow the import tables, which the loader writes as well, in
    the section ld finds the import directory by (its name, .idata); then the
    resources, and the relocations of a program that has them. Nothing
-   unwinds, so the unwind tables are left out. */
+   unwinds and there is no C runtime, so the sections only it reads must be
+   empty (asserted below). */
 /* GNU ld 2.40 crashes when, with a script of its own, link-time optimisation
    brings in a member of libgcc that nothing needed before: the stack probe
    of functions with more than a page of locals. It comes in beforehand. */
@@ -26,8 +27,15 @@ SECTIONS
     __rt_psrelocs_start = .;
     *(.rdata_runtime_pseudo_reloc)
     __rt_psrelocs_end = .;
+    /* Nor does anything set up thread-local data, call the runtime's start
+       and exit lists or unwind: code that needs them gets none. */
+    __vyr_runtime_start = .;
+    *(.tls) *(.tls$*) *(.CRT$*) *(.pdata*) *(.xdata*)
+    __vyr_runtime_end = .;
   }
   ASSERT(__rt_psrelocs_end == __rt_psrelocs_start, "pseudo-relocations need the C runtime's start-up code")
+  ASSERT(__vyr_runtime_end == __vyr_runtime_start,
+         "thread-local data, start and exit lists (.tls, .CRT$*) and unwind tables (.pdata, .xdata) need the C runtime")
   .idata BLOCK(__section_alignment__) :
   {
     KEEP(SORT(*)(.idata$2)) KEEP(SORT(*)(.idata$3))
@@ -48,6 +56,6 @@ SECTIONS
   /DISCARD/ :
   {
     *(.eh_frame*) *(.gcc_except_table) *(.debug*) *(.zdebug*) *(.drectve) *(.note.GNU-stack) *(.gnu.lto_*)
-    *(.CRT$*) *(.tls) *(.tls$*) *(.pdata*) *(.xdata*) *(.edata)
+    *(.edata)
   }
 }
