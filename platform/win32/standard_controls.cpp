@@ -71,18 +71,14 @@ void onCommand(WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-// Standard controls take the current look from the common controls library;
-// a window of custom controls alone does not load it.
+// Standard controls take the current look from the version of the common
+// controls library that the manifest names.
 void prepareStandardControls(const WindowSpec& design) {
     for (int i = 0; i < design.controlCount; ++i) {
         const ControlKind kind = design.controls[i].kind;
         if (kind == ControlKind::TransparentLabel || kind == ControlKind::DrawingBoard) continue;
-        const HMODULE library = LoadLibraryW(L"comctl32.dll");
-        using Initialize = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-        const auto initialize = reinterpret_cast<Initialize>(
-            reinterpret_cast<void*>(library ? GetProcAddress(library, "InitCommonControlsEx") : nullptr));
         const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_STANDARD_CLASSES};
-        if (initialize) initialize(&classes);
+        InitCommonControlsEx(&classes);
         return;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Labels, edit boxes, buttons and combo boxes: the controls Win32 has, as the
-// window layer makes them and passes their messages on. A program whose
-// window has none of them (the player) links custom_controls_only.cpp, which
-// answers these calls for such a window, and so carries none of their code.
+// window layer makes them and passes their messages on (vyr_standard_controls,
+// which the wizard links). A program whose window has none of them (the
+// player) links vyr_custom_controls_only instead, which answers these calls
+// for such a window, and so carries none of their code.
 
 #include <windows.h>
 
