@@ -2,6 +2,8 @@
 
 #include <imm.h>
 
+#include "platform/win32/system_library.h"
+
 namespace platform::win32 {
 
 void withoutInputMethod(HWND window) {
@@ -9,7 +11,7 @@ void withoutInputMethod(HWND window) {
     // methods on (Wine has it in any case, though it says they are off). A
     // system without them has no context to take away, and nothing is loaded.
     const HMODULE library =
-        GetSystemMetrics(SM_IMMENABLED) ? LoadLibraryW(L"imm32.dll") : GetModuleHandleW(L"imm32.dll");
+        GetSystemMetrics(SM_IMMENABLED) ? loadSystemLibrary(L"imm32.dll") : GetModuleHandleW(L"imm32.dll");
     using Associate = HIMC(WINAPI*)(HWND, HIMC);
     const auto associate = reinterpret_cast<Associate>(
         reinterpret_cast<void*>(library ? GetProcAddress(library, "ImmAssociateContext") : nullptr));
