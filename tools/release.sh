@@ -1,26 +1,33 @@
 #!/usr/bin/env bash
-# Makes the release for Windows users, VYR-<version>-win32.zip, and checks
-# that it is reproducible: the sources are copied into two folders of
-# different names and depths, and in each the Windows programs are built
-# clean and packed (target release_zip). VYRrun.exe, VYRwizard.exe and the
-# zip must come out of both byte for byte the same. Also checks what the zip
-# holds and that the wizard's version resource names the zip's version. The
-# zip is left in build-release/.
+# Makes the release for Windows users, VYR-<version>-win32.zip, from the
+# commit checked out (HEAD), and checks that it is reproducible: the commit's
+# files are copied out into two folders of different names and depths, and
+# in each the Windows programs are built clean and packed (target
+# release_zip). Changes not committed are left out, so that the zip, which
+# carries the commit's time, holds what that commit holds. VYRrun.exe,
+# VYRwizard.exe and the zip must come out of both byte for byte the same.
+# Also checks what the zip holds and that the wizard's version resource names
+# the zip's version. The zip is left in build-release/.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/build-release
 copies=(one/src two/more/src)
 rm -rf "$out"
 mkdir -p "$out"
+commit=$(git -C "$root" rev-parse HEAD)
+if [ -n "$(git -C "$root" status --porcelain --untracked-files=normal)" ]; then
+  echo "release: the tree has changes not committed; they are left out of the release of $commit"
+fi
+# The copies hold no history to take the commit's time from.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct "$commit")}
+export SOURCE_DATE_EPOCH
 
 for copy in "${copies[@]}"; do
   src=$out/$copy
   build=${src%/src}/build
   log=$out/${copy%%/*}.log
   mkdir -p "$src"
-  # What a clone holds: the tracked files and new ones not ignored.
-  git -C "$root" ls-files -z --cached --others --exclude-standard |
-    tar -C "$root" --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$src" -xf -
+  git -C "$root" archive "$commit" | tar -C "$src" -xf -
   echo "release: building $src ..."
   bash "$root/tools/build-windows.sh" "$src" "$build" release_zip "$log"
 done
@@ -57,4 +64,4 @@ fi
 
 [ "$failures" -eq 0 ] || exit 1
 cp "$first/$zip" "$out/"
-echo "release: $out/$zip"
+echo "release: $out/$zip (commit $commit)"
