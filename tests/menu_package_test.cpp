@@ -150,20 +150,10 @@ TEST_F(Package, PlayerBlockIsTheBuiltPlayer) {
     EXPECT_EQ(bytes.substr(0, 2), "MZ");
 }
 
-// The header's checksum: its 16-bit words added up with the carries folded
-// back, the checksum's own place left out, plus the file's length.
-std::uint32_t headerChecksum(const std::string& bytes, size_t checksumAt) {
-    std::uint32_t sum = 0;
-    for (size_t i = 0; i < bytes.size(); i += 2) {
-        if (i >= checksumAt && i < checksumAt + 4) continue;
-        sum += static_cast<unsigned char>(bytes[i]) + (i + 1 < bytes.size() ? 256u * static_cast<unsigned char>(bytes[i + 1]) : 0u);
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    }
-    return ((sum & 0xFFFF) + (sum >> 16)) + static_cast<std::uint32_t>(bytes.size());
-}
-
 // Windows reads a program marked so into the swap file as it starts from a
 // disc or a network drive, so that the disc can be taken out while it runs.
+// The header's checksum, which the marking changes, is checked against
+// Windows' own image helper in the Windows test program.
 TEST(BuiltPrograms, RunFromTheSwapFileWhenStartedFromRemovableOrNetworkMedia) {
     const char* programs[] = {
         VYR_BUILT_PLAYER,
@@ -182,7 +172,6 @@ TEST(BuiltPrograms, RunFromTheSwapFileWhenStartedFromRemovableOrNetworkMedia) {
         const std::uint32_t characteristics = little(bytes, header + 22, 2);
         EXPECT_EQ(characteristics & removableRunFromSwap, removableRunFromSwap);
         EXPECT_EQ(characteristics & netRunFromSwap, netRunFromSwap);
-        EXPECT_EQ(little(bytes, header + 88, 4), headerChecksum(bytes, header + 88));
     }
 }
 #endif
