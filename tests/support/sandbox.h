@@ -9,9 +9,11 @@
 #include "package/text_ops.h"
 #include "platform/files.h"
 
-// Whether the file layer under test is Wine's Win32, which does not show
-// every rule of Windows.
-bool runningUnderWine();
+// Rules of Windows that the system under the file layer does not keep
+// (Wine's Win32 breaks some), found by trying each once with the system's
+// own calls; the host layer keeps them all.
+enum class SystemLimitation { None, WritesReadOnlyFiles, CreatesOverHiddenFiles };
+bool systemHas(SystemLimitation limitation);
 
 class Sandbox {
 public:

@@ -68,4 +68,4 @@ bool Sandbox::writeProtect(const Text& name) const {
     return true;
 }
 
-bool runningUnderWine() { return false; }
+bool systemHas(SystemLimitation) { return false; }

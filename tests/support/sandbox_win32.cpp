@@ -96,4 +96,25 @@ void Sandbox::letGo() {
 // not enforce; the host layer shows the rule.
 bool Sandbox::writeProtect(const Text&) const { return false; }
 
-bool runningUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+// Whether a file with these attributes can be opened this way, tried on a
+// file of its own.
+static bool opens(DWORD attributes, DWORD disposition) {
+    Sandbox box;
+    box.put("probe.txt", "old");
+    const std::wstring probe = toWide(box.path("probe.txt"));
+    SetFileAttributesW(probe.c_str(), attributes);
+    const HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
+bool systemHas(SystemLimitation limitation) {
+    static const bool writesReadOnly = opens(FILE_ATTRIBUTE_READONLY, OPEN_EXISTING);
+    static const bool createsOverHidden = opens(FILE_ATTRIBUTE_HIDDEN, CREATE_ALWAYS);
+    switch (limitation) {
+        case SystemLimitation::WritesReadOnlyFiles: return writesReadOnly;
+        case SystemLimitation::CreatesOverHiddenFiles: return createsOverHidden;
+        default: return false;
+    }
+}
