@@ -14,16 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/support/beside_this_program.h"
 
-// A path relative to the folder this test program lies in.
-std::wstring besideThisProgram(const wchar_t* relative) {
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    folder.erase(folder.find_last_of(L"\\/") + 1);
-    return folder + relative;
-}
+namespace {
 
 TEST(BuiltPrograms, HeaderChecksumIsTheOneWindowsWorksOut) {
     for (const wchar_t* program : {VYR_MARKED_PROGRAMS}) {

@@ -1,5 +1,6 @@
 // The Win32 window backend as the handlers meet it: key messages as Windows
-// delivers them arrive as folded key codes with the modifier state; an entry
+// delivers them arrive as folded key codes with the modifier state, also a
+// key that an input method took (VK_PROCESSKEY) as the key pressed; an entry
 // chosen from a combo box's list with the mouse is in the edit field when the
 // handler runs, although the combo box reports the choice before it shows the
 // entry there; and a drawing board made larger than its picture shows the
@@ -51,6 +52,9 @@ struct KeyCase {
     UINT virtualKey;
     std::vector<UINT> held;
     const char* heard;
+    // The key pressed, where an input method took it and the message says
+    // VK_PROCESSKEY: the message's scan code is that key's.
+    UINT pressed = 0;
 };
 
 const KeyCase keyCases[] = {
@@ -68,6 +72,9 @@ const KeyCase keyCases[] = {
     {WM_SYSKEYDOWN, theWindow, VK_F10, {}, "pressed 121 with 0"},
     {WM_SYSKEYDOWN, keyBox, 'X', {VK_MENU}, "pressed 88 with 4"},
     {WM_SYSKEYUP, keyBox, VK_F10, {}, "released 121 in 1"},
+    {WM_KEYDOWN, keyBox, VK_PROCESSKEY, {}, "pressed 90 with 0", 'Z'},
+    {WM_KEYDOWN, keyBox, VK_PROCESSKEY, {VK_SHIFT}, "pressed 49 with 2", '1'},
+    {WM_KEYUP, keyBox, VK_PROCESSKEY, {}, "released 83 in 1", 'S'},
 };
 
 HWND handleOf(ControlId id) {
@@ -83,7 +90,8 @@ void sendKeys() {
         for (UINT key : c.held) state[key] = 0x80;
         SetKeyboardState(state);
         const bool released = c.message == WM_KEYUP || c.message == WM_SYSKEYUP;
-        SendMessageW(handleOf(c.target), c.message, c.virtualKey, released ? 0xC0000001 : 1);
+        const LPARAM scanCode = MapVirtualKeyW(c.pressed ? c.pressed : c.virtualKey, MAPVK_VK_TO_VSC);
+        SendMessageW(handleOf(c.target), c.message, c.virtualKey, (released ? 0xC0000001 : 1) | scanCode << 16);
     }
     const BYTE nothingHeld[256] = {};
     SetKeyboardState(const_cast<BYTE*>(nothingHeld));
