@@ -75,6 +75,15 @@ function(vyr_windows_program target)
   endif()
 endfunction()
 
+# A resource script (RCDATA ID) with the pixels of a 32 × 32 cursor file, in
+# the compact form that platform/win32/pointer_pixels.cpp unpacks.
+function(vyr_pointer_resource output cursor id)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${cursor} -DOUTPUT=${output} -DID=${id} -P ${VYR_CMAKE_DIR}/pointer_resource.cmake
+    DEPENDS ${cursor} ${VYR_CMAKE_DIR}/pointer_resource.cmake
+    VERBATIM)
+endfunction()
+
 # A generated source holding the bytes of INPUT as <SYMBOL>Bytes and <SYMBOL>Size.
 function(vyr_embed output symbol input)
   add_custom_command(OUTPUT ${output}
