@@ -3,8 +3,10 @@
 // key that an input method took (VK_PROCESSKEY) as the key pressed; an entry
 // chosen from a combo box's list with the mouse is in the edit field when the
 // handler runs, although the combo box reports the choice before it shows the
-// entry there; and a drawing board made larger than its picture shows the
-// picture repeated and keeps what was drawn before.
+// entry there; a drawing board made larger than its picture shows the
+// picture repeated and keeps what was drawn before; and a window moved to a
+// monitor of another scale is laid out again there, in the same logical
+// pixels.
 
 #include <windows.h>
 
@@ -116,12 +118,12 @@ void chooseThirdEntry() {
 const int grownWidth = 1000, grownHeight = 700;
 
 // The board as it paints itself, one 0x00RRGGBB number a pixel, rows from
-// the top.
-std::vector<std::uint32_t> boardPixels;
+// the top: at 96 DPI, and after the window has moved to 144 DPI.
+std::vector<std::uint32_t> boardPixels, movedBoardPixels;
 
-void copyBoard() {
+std::vector<std::uint32_t> copyBoard(int width, int height) {
     BITMAPINFO format = {};
-    format.bmiHeader = {sizeof format.bmiHeader, grownWidth, -grownHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     const HBITMAP image = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HDC dc = CreateCompatibleDC(nullptr);
@@ -129,10 +131,11 @@ void copyBoard() {
     SendMessageW(handleOf(board), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    boardPixels.assign(pixels, pixels + grownWidth * grownHeight);
+    std::vector<std::uint32_t> copy(pixels, pixels + width * height);
     SelectObject(dc, first);
     DeleteDC(dc);
     DeleteObject(image);
+    return copy;
 }
 
 // A box drawn while the board is small, another beyond the picture's edges
@@ -142,7 +145,30 @@ void drawAndGrowTheBoard() {
     setWidth(board, grownWidth);
     setHeight(board, grownHeight);
     drawRoundedBox(board, 850, 620, 950, 680);
-    copyBoard();
+    boardPixels = copyBoard(grownWidth, grownHeight);
+}
+
+// Windows moves the window to a monitor at 144 DPI and suggests its place.
+const int movedDpi = 144;
+const RECT suggestedPlace = {10, 20, 460, 320};
+
+struct Moved {
+    RECT window;                    // on the screen
+    RECT board;                     // in the window's client area, device pixels
+    int left, top, width, height;  // the board's, as the handlers read them
+} moved;
+
+void moveToAnotherScale() {
+    const HWND window = win32::programWindow();
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(movedDpi, movedDpi), reinterpret_cast<LPARAM>(&suggestedPlace));
+    GetWindowRect(window, &moved.window);
+    GetWindowRect(handleOf(board), &moved.board);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&moved.board), 2);
+    moved.left = left(board);
+    moved.top = top(board);
+    moved.width = width(board);
+    moved.height = height(board);
+    movedBoardPixels = copyBoard(moved.board.right - moved.board.left, moved.board.bottom - moved.board.top);
 }
 
 // Runs once the window is on screen and its event loop turns.
@@ -152,6 +178,7 @@ void CALLBACK actAsTheUser(HWND, UINT, UINT_PTR timer, DWORD) {
     chooseThirdEntry();
     heard.push_back("edit field shows " + listText(fontList));
     drawAndGrowTheBoard();
+    moveToAnotherScale();
     destroyWindow();
 }
 
@@ -205,6 +232,45 @@ TEST(Win32Window, ABoardMadeLargerKeepsWhatWasDrawnAndShowsItsPictureRepeated) {
         }
     for (const int x : {0, 300, 799})
         EXPECT_EQ(boardPixel(x, 650), boardPixel(x, 50)) << "x " << x;
+}
+
+TEST(Win32Window, MovedToAMonitorOfAnotherScaleTheWindowTakesThePlaceSuggestedAndScalesItsControls) {
+    whatTheHandlersHeard();
+    EXPECT_EQ(moved.window.left, suggestedPlace.left);
+    EXPECT_EQ(moved.window.top, suggestedPlace.top);
+    EXPECT_EQ(moved.window.right, suggestedPlace.right);
+    EXPECT_EQ(moved.window.bottom, suggestedPlace.bottom);
+    EXPECT_EQ(moved.board.left, 210);
+    EXPECT_EQ(moved.board.top, 12);
+    EXPECT_EQ(moved.board.right - moved.board.left, grownWidth * 3 / 2);
+    EXPECT_EQ(moved.board.bottom - moved.board.top, grownHeight * 3 / 2);
+    EXPECT_EQ(moved.left, 140) << "read back in logical pixels";
+    EXPECT_EQ(moved.top, 8);
+    EXPECT_EQ(moved.width, grownWidth);
+    EXPECT_EQ(moved.height, grownHeight);
+}
+
+// The width of the first run of pen pixels on a row from a point on: a
+// box's left edge.
+int penRun(const std::vector<std::uint32_t>& pixels, int width, int y, int fromX) {
+    const auto isPen = [&](int x) { return pixels[static_cast<size_t>(y * width + x)] == 0x00E080u; };
+    int x = fromX;
+    while (x < width && !isPen(x)) ++x;
+    int run = 0;
+    for (; x < width && isPen(x); ++x) ++run;
+    return run;
+}
+
+TEST(Win32Window, MovedToAMonitorOfAnotherScaleTheBoardDrawsWhatWasDrawnAgainAtThatScale) {
+    whatTheHandlersHeard();
+    const int width = grownWidth * 3 / 2;
+    ASSERT_EQ(movedBoardPixels.size(), static_cast<size_t>(width * grownHeight * 3 / 2));
+    const auto pixel = [&](int x, int y) { return movedBoardPixels[static_cast<size_t>(y * width + x)]; };
+    EXPECT_EQ(pixel(30, 75), 0x00E080u) << "the left edge of the first box, at 1.5 times its place";
+    EXPECT_EQ(pixel(105, 75), 0x00305Bu) << "inside the first box";
+    EXPECT_EQ(pixel(1275, 975), 0x00E080u) << "the left edge of the box drawn beyond the picture";
+    EXPECT_EQ(penRun(boardPixels, grownWidth, 50, 10), 5) << "the pen at 96 DPI";
+    EXPECT_EQ(penRun(movedBoardPixels, width, 75, 20), 8) << "the pen at 144 DPI: 7.5 pixels, rounded";
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/win32/custom_controls.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/win32/board_picture.h"
 #include "platform/win32/board_pointer.h"
+#include "platform/win32/display_scale.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/gbk.h"
+#include "platform/win32/smooth_scale.h"
+#include "platform/win32/window_state.h"
 
 namespace platform::win32 {
 namespace {
@@ -21,7 +25,7 @@ HCURSOR cursorFor(Pointer pointer) {
 }
 
 HFONT fontFor(const FontSpec& font) {
-    if (!font.face) return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    if (!font.face) return guiFont();
     return createFont(font.face, font.height, font.weight, font.gb2312);
 }
 
@@ -73,7 +77,7 @@ void paintLabelText(HWND window, const Label& label, HDC dc, RECT area) {
     SetBkMode(dc, TRANSPARENT);
     if (label.design.shadow) {
         RECT shadow = area;
-        OffsetRect(&shadow, 2, 2);
+        OffsetRect(&shadow, device(2), device(2));
         SetTextColor(dc, RGB(0, 0, 0));
         DrawTextW(dc, text.c_str(), length, &shadow, format);
     }
@@ -127,6 +131,14 @@ LRESULT CALLBACK transparentLabelProc(HWND window, UINT message, WPARAM wParam, 
 
 // ---- Drawing board
 
+// What was drawn on a board, in logical pixels, kept to be drawn again at
+// another scale.
+struct Drawing {
+    enum Kind { Font, Box, Words } kind;
+    int left, top, right, bottom;  // a text's position is left, top; a font's size in points is left
+    Text text;                     // the text drawn, or the font's face
+};
+
 // The board's image: kept in a bitmap at least as large as the board and
 // its picture, over the picture, and copied to the screen whenever the board
 // is painted.
@@ -137,12 +149,18 @@ struct Board {
     HGDIOBJ firstImage;
     HFONT font;
     FontSpec fontSpec;
+    const BoardStyle* style;
     HCURSOR cursor;
+    std::vector<Drawing> drawings;
 };
 
 Board* boardOf(HWND window) { return reinterpret_cast<Board*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
-// Rows from the top, 4 bytes a pixel, the picture tiled over it.
+int atLeast(int value, int least) { return value < least ? least : value; }
+
+// Device pixels, rows from the top, 4 bytes a pixel, the picture tiled over
+// it. At another scale than 96 DPI the picture is made at its logical size
+// and scaled smoothly: the same picture at every scale.
 HBITMAP makeBoardImage(int width, int height) {
     BITMAPINFO format = {};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -153,7 +171,17 @@ HBITMAP makeBoardImage(int width, int height) {
     format.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP image = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (image) paintBoardImage(static_cast<std::uint32_t*>(bits), width, height);
+    if (!image) return nullptr;
+    const int dpi = theProgramWindow().dpi;
+    if (dpi == logicalDpi) {
+        paintBoardImage(static_cast<std::uint32_t*>(bits), width, height);
+        return image;
+    }
+    const int pictureWidth = atLeast(toLogical(width, dpi) + 2, boardPictureWidth);
+    const int pictureHeight = atLeast(toLogical(height, dpi) + 2, boardPictureHeight);
+    std::vector<std::uint32_t> picture(static_cast<size_t>(pictureWidth) * static_cast<size_t>(pictureHeight));
+    paintBoardImage(picture.data(), pictureWidth, pictureHeight);
+    scaleSmoothly(picture.data(), pictureWidth, pictureHeight, static_cast<std::uint32_t*>(bits), width, height, dpi);
     return image;
 }
 
@@ -162,8 +190,6 @@ void copyImage(HWND window, HDC target) {
     GetClientRect(window, &area);
     BitBlt(target, 0, 0, area.right, area.bottom, boardOf(window)->dc, 0, 0, SRCCOPY);
 }
-
-int atLeast(int value, int least) { return value < least ? least : value; }
 
 // A board made larger than its image gets a larger one: the picture again,
 // with what was drawn so far copied over it.
@@ -183,6 +209,41 @@ void growImage(Board& board, int width, int height) {
     board.image = image;
     board.imageWidth = width;
     board.imageHeight = height;
+}
+
+// The board's pen at the window's scale, in place of the one it had.
+void selectPen(Board& board) {
+    if (board.style)
+        DeleteObject(SelectObject(board.dc, CreatePen(PS_SOLID, device(board.style->penWidth), board.style->pen)));
+}
+
+void perform(Board& board, const Drawing& drawing) {
+    switch (drawing.kind) {
+        case Drawing::Font: {
+            HFONT font = createFont(drawing.text, pointsToPixels(drawing.left), board.fontSpec.weight,
+                                    board.fontSpec.gb2312);
+            SelectObject(board.dc, font);
+            DeleteObject(board.font);
+            board.font = font;
+            break;
+        }
+        case Drawing::Box:
+            RoundRect(board.dc, device(drawing.left), device(drawing.top), device(drawing.right),
+                      device(drawing.bottom), device(10), device(10));
+            break;
+        case Drawing::Words: {
+            const std::wstring wide = toWide(drawing.text);
+            TextOutW(board.dc, device(drawing.left), device(drawing.top), wide.c_str(), static_cast<int>(wide.size()));
+            break;
+        }
+    }
+}
+
+void draw(HWND window, Drawing drawing) {
+    Board& board = *boardOf(window);
+    perform(board, drawing);
+    board.drawings.push_back(std::move(drawing));
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 void releaseBoard(Board* board) {
@@ -233,8 +294,8 @@ void registerClass(const wchar_t* name, WNDPROC procedure) {
 
 HWND createChild(const wchar_t* className, HWND parent, const ControlSpec& design, DWORD style) {
     return CreateWindowExW(0, className, toWide(design.text ? design.text : "").c_str(),
-                           WS_CHILD | style | (design.shown ? WS_VISIBLE : 0), design.left, design.top, design.width,
-                           design.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
+                           WS_CHILD | style | (design.shown ? WS_VISIBLE : 0), device(design.left), device(design.top),
+                           device(design.width), device(design.height), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
                            GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -260,12 +321,13 @@ HWND createDrawingBoard(HWND parent, const ControlSpec& design) {
     // As large as the board and its picture for now, grown with the board:
     // a screen's worth, painted before the window shows, would slow the start
     // on a large screen for pixels that a smaller menu never shows.
-    const int width = atLeast(design.width, boardPictureWidth), height = atLeast(design.height, boardPictureHeight);
+    const int width = device(atLeast(design.width, boardPictureWidth)),
+              height = device(atLeast(design.height, boardPictureHeight));
     auto* board = new Board{CreateCompatibleDC(nullptr), makeBoardImage(width, height), width, height, nullptr,
-                            fontFor(design.font), design.font, cursorFor(design.pointer)};
+                            fontFor(design.font), design.font, design.board, cursorFor(design.pointer), {}};
     board->firstImage = SelectObject(board->dc, board->image);
+    selectPen(*board);
     if (design.board) {
-        SelectObject(board->dc, CreatePen(PS_SOLID, design.board->penWidth, design.board->pen));
         SelectObject(board->dc, CreateSolidBrush(design.board->brush));
         SetTextColor(board->dc, design.board->text);
     }
@@ -275,22 +337,42 @@ HWND createDrawingBoard(HWND parent, const ControlSpec& design) {
     return window;
 }
 
-void setBoardFont(HWND window, const Text& face, int points) {
-    Board* board = boardOf(window);
-    HFONT font = createFont(face, pointsToPixels(points), board->fontSpec.weight, board->fontSpec.gb2312);
-    SelectObject(board->dc, font);
-    DeleteObject(board->font);
-    board->font = font;
-}
+void setBoardFont(HWND window, const Text& face, int points) { draw(window, {Drawing::Font, points, 0, 0, 0, face}); }
 
 void drawBoardRoundedBox(HWND window, int left, int top, int right, int bottom) {
-    RoundRect(boardOf(window)->dc, left, top, right, bottom, 10, 10);
+    draw(window, {Drawing::Box, left, top, right, bottom, {}});
+}
+
+void drawBoardText(HWND window, int x, int y, const Text& text) { draw(window, {Drawing::Words, x, y, 0, 0, text}); }
+
+void rescaleTransparentLabel(HWND window) {
+    auto* label = reinterpret_cast<Label*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (label->design.font.face) DeleteObject(label->font);
+    label->font = fontFor(label->design.font);
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void drawBoardText(HWND window, int x, int y, const Text& text) {
-    const std::wstring wide = toWide(text);
-    TextOutW(boardOf(window)->dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+// The picture made again at the new scale, and on it, again, all that was
+// drawn.
+void rescaleDrawingBoard(HWND window) {
+    Board& board = *boardOf(window);
+    RECT area;
+    GetClientRect(window, &area);
+    const int width = atLeast(area.right, device(boardPictureWidth)),
+              height = atLeast(area.bottom, device(boardPictureHeight));
+    HBITMAP image = makeBoardImage(width, height);
+    if (!image) return;
+    SelectObject(board.dc, image);
+    DeleteObject(board.image);
+    board.image = image;
+    board.imageWidth = width;
+    board.imageHeight = height;
+    selectPen(board);
+    HFONT font = fontFor(board.fontSpec);
+    SelectObject(board.dc, font);
+    DeleteObject(board.font);
+    board.font = font;
+    for (const Drawing& drawing : board.drawings) perform(board, drawing);
     InvalidateRect(window, nullptr, FALSE);
 }
 

@@ -2,7 +2,8 @@
 // The two kinds of control that Win32 does not have: a transparent label
 // (text only, optional drop shadow) and a drawing board that keeps what is
 // drawn on it. The window backend creates them from their specs and forwards
-// the drawing verbs; events reach the handlers through the backend.
+// the drawing verbs, in logical pixels; events reach the handlers through
+// the backend.
 
 #include <windows.h>
 
@@ -15,5 +16,10 @@ HWND createDrawingBoard(HWND parent, const ControlSpec& design);
 void setBoardFont(HWND board, const Text& face, int points);
 void drawBoardRoundedBox(HWND board, int left, int top, int right, int bottom);
 void drawBoardText(HWND board, int x, int y, const Text& text);
+// The control made again for the window's new scale, once it has its new
+// place: a label's font; a board's picture, pen and font, and what was
+// drawn on it.
+void rescaleTransparentLabel(HWND label);
+void rescaleDrawingBoard(HWND board);
 
 }  // namespace platform::win32

@@ -7,9 +7,12 @@
 
 namespace platform::win32 {
 
+// The height in logical pixels, the font made for the window's scale.
 HFONT createFont(const Text& face, int characterHeight, int weight, bool gb2312);
-// The character height in pixels of a size in points on this screen.
+// The character height in logical pixels of a size in points.
 int pointsToPixels(int points);
+// The system's font for controls, at the window's scale; kept by this file.
+HFONT guiFont();
 
 struct Control;
 // Gives a standard control a font of its face, height, weight and character

@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/display_scale.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/gbk.h"
 #include "platform/win32/input_method.h"
@@ -34,16 +35,21 @@ StandardControl standardControl(ControlKind kind) {
     }
 }
 
+// A combo box's window holds its list as well.
+int windowHeight(ControlKind kind, int height) {
+    return kind == ControlKind::ComboBox ? height + dropDownListHeight : height;
+}
+
 HWND createWindowOf(HWND parent, const ControlSpec& design) {
     const StandardControl standard = standardControl(design.kind);
     // Clipped by the controls above it: no control paints over another.
     const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | standard.style | (design.shown ? WS_VISIBLE : 0) |
                         (design.tabStop ? WS_TABSTOP : 0);
-    const int height = design.kind == ControlKind::ComboBox ? design.height + dropDownListHeight : design.height;
     const std::wstring text = toWide(design.text ? design.text : "");
-    return CreateWindowExW(standard.extendedStyle, standard.className, text.c_str(), style, design.left, design.top,
-                           design.width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)),
-                           GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(standard.extendedStyle, standard.className, text.c_str(), style, device(design.left),
+                           device(design.top), device(design.width), device(windowHeight(design.kind, design.height)),
+                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), GetModuleHandleW(nullptr),
+                           nullptr);
 }
 
 // The combo box changes its edit field only after reporting the change; the
@@ -85,7 +91,7 @@ void prepareStandardControls(const WindowSpec& design) {
 
 void makeStandardControl(HWND parent, const ControlSpec& design, Control& control) {
     control.handle = createWindowOf(parent, design);
-    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont()), FALSE);
     if (design.font.face) applyControlFont(control);
     subclass(control.handle, design.id);
     if (design.kind == ControlKind::KeyEdit) withoutInputMethod(control.handle);
@@ -96,6 +102,15 @@ void makeStandardControl(HWND parent, const ControlSpec& design, Control& contro
         if (GetComboBoxInfo(control.handle, &parts)) subclass(parts.hwndItem, design.id);
     }
     theProgramWindow().hasTabStops = theProgramWindow().hasTabStops || design.tabStop;
+}
+
+void rescaleStandardControl(Control& control, const RECT& place) {
+    SetWindowPos(control.handle, nullptr, device(place.left), device(place.top), device(place.right - place.left),
+                 device(windowHeight(control.kind, place.bottom - place.top)), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (control.ownFont)
+        applyControlFont(control);
+    else
+        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(guiFont()), TRUE);
 }
 
 bool handleStandardControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -16,6 +16,9 @@ namespace platform::win32 {
 void prepareStandardControls(const WindowSpec& design);
 // Makes the control's window, with its font, subclassed.
 void makeStandardControl(HWND parent, const ControlSpec& design, Control& control);
+// Places the control at its place in logical pixels, and gives it its font,
+// at the window's new scale.
+void rescaleStandardControl(Control& control, const RECT& place);
 // Handles a message the window gets about its standard controls: true, with
 // the message's result, when it was one.
 bool handleStandardControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/system.h"
+#include "platform/win32/display_scale.h"
 #include "platform/win32/gbk.h"
 #include "platform/win32/program_window.h"
 #include "platform/win32/shell_library.h"
@@ -16,8 +17,9 @@ void shellOpen(const Text& target) {
     if (execute) execute(win32::programWindow(), L"open", toWide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-int screenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
-int screenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+// In logical pixels, as the window's sizes are compared with them.
+int screenWidth() { return win32::logical(GetSystemMetrics(SM_CXSCREEN)); }
+int screenHeight() { return win32::logical(GetSystemMetrics(SM_CYSCREEN)); }
 
 void showMessage(const Text& text, const Text& caption) {
     MessageBoxW(nullptr, toWide(text).c_str(), toWide(caption).c_str(), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);

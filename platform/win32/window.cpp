@@ -4,9 +4,12 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <vector>
+
 #include "platform/key_code.h"
 #include "platform/system.h"
 #include "platform/win32/custom_controls.h"
+#include "platform/win32/display_scale.h"
 #include "platform/win32/fonts.h"
 #include "platform/win32/gbk.h"
 #include "platform/win32/input_method.h"
@@ -99,12 +102,48 @@ LRESULT CALLBACK controlProc(HWND handle, UINT message, WPARAM wParam, LPARAM lP
     const Control* control = findControl(id);
     if (control && isKeyMessage(message)) deliverKey(message, wParam, lParam, control);
     if (control && message == WM_LBUTTONDOWN && theProgramWindow().events.mousePressed)
-        theProgramWindow().events.mousePressed(control->id, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
-                                               modifierState(0));
+        theProgramWindow().events.mousePressed(control->id, logical(GET_X_LPARAM(lParam)),
+                                               logical(GET_Y_LPARAM(lParam)), modifierState(0));
     if (control && message == WM_CHAR && refusesCharacter(*control, wParam)) return 0;
     // A handler may have ended the window.
     if (!IsWindow(handle)) return 0;
     return CallWindowProcW(original, handle, message, wParam, lParam);
+}
+
+RECT placeOf(HWND handle) {
+    RECT place;
+    GetWindowRect(handle, &place);
+    if (HWND parent = GetParent(handle)) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+// Moved to a monitor of another scale: the window takes the place Windows
+// suggests, and every control the place it had, in logical pixels, with its
+// fonts and drawing made again at the new scale.
+void changeScale(HWND handle, int dpi, const RECT& suggested) {
+    Window& window = theProgramWindow();
+    std::vector<RECT> places;
+    for (const Control& control : window.controls) {
+        RECT place = placeOf(control.handle);
+        places.push_back({logical(place.left), logical(place.top), logical(place.right), logical(place.bottom)});
+    }
+    window.dpi = dpi;
+    SetWindowPos(handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    for (size_t i = 0; i < places.size(); ++i) {
+        Control& control = window.controls[i];
+        const RECT& place = places[i];
+        if (control.kind != ControlKind::TransparentLabel && control.kind != ControlKind::DrawingBoard) {
+            rescaleStandardControl(control, place);
+            continue;
+        }
+        SetWindowPos(control.handle, nullptr, device(place.left), device(place.top), device(place.right - place.left),
+                     device(place.bottom - place.top), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control.kind == ControlKind::TransparentLabel)
+            rescaleTransparentLabel(control.handle);
+        else
+            rescaleDrawingBoard(control.handle);
+    }
 }
 
 LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -121,6 +160,9 @@ LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
             // next keys go to the system menu instead of the handlers.
             if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
             break;
+        case WM_DPICHANGED:
+            changeScale(handle, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DESTROY:
             if (window.events.destroying) window.events.destroying();
             window.handle = nullptr;
@@ -166,20 +208,14 @@ void addControl(const ControlSpec& design, Control& control) {
     }
 }
 
-RECT placeOf(HWND handle) {
-    RECT place;
-    GetWindowRect(handle, &place);
-    if (HWND parent = GetParent(handle)) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
-    return place;
-}
-
 void moveTo(ControlId id, int left, int top) {
-    SetWindowPos(handleOf(id), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(handleOf(id), nullptr, device(left), device(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A window is left alone at the size it has: resizing a top-level window
 // costs the display server a round trip even when nothing changes.
-void resize(ControlId id, int width, int height) {
+void resize(ControlId id, int logicalWidth, int logicalHeight) {
+    const int width = device(logicalWidth), height = device(logicalHeight);
     const RECT place = placeOf(handleOf(id));
     if (place.right - place.left == width && place.bottom - place.top == height) return;
     SetWindowPos(handleOf(id), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -205,8 +241,10 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
     registerWindowClass(design);
     // A fixed border with the system menu and its close box, nothing else.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-    window.handle = CreateWindowExW(0, windowClass, toWide(design.caption).c_str(), style, (screenWidth() - design.width) / 2,
-                                    (screenHeight() - design.height) / 2, design.width, design.height, nullptr, nullptr,
+    window.dpi = dpiOf(nullptr);
+    window.handle = CreateWindowExW(0, windowClass, toWide(design.caption).c_str(), style,
+                                    device((screenWidth() - design.width) / 2), device((screenHeight() - design.height) / 2),
+                                    device(design.width), device(design.height), nullptr, nullptr,
                                     GetModuleHandleW(nullptr), nullptr);
     // The window itself takes keys, never typed text.
     win32::withoutInputMethod(window.handle);
@@ -256,17 +294,17 @@ void setLeft(ControlId id, int left) { moveTo(id, left, top(id)); }
 void setTop(ControlId id, int top) { moveTo(id, left(id), top); }
 void setWidth(ControlId id, int width) { resize(id, width, height(id)); }
 void setHeight(ControlId id, int height) { resize(id, width(id), height); }
-int left(ControlId id) { return placeOf(handleOf(id)).left; }
-int top(ControlId id) { return placeOf(handleOf(id)).top; }
+int left(ControlId id) { return logical(placeOf(handleOf(id)).left); }
+int top(ControlId id) { return logical(placeOf(handleOf(id)).top); }
 
 int width(ControlId id) {
     const RECT place = placeOf(handleOf(id));
-    return place.right - place.left;
+    return logical(place.right - place.left);
 }
 
 int height(ControlId id) {
     const RECT place = placeOf(handleOf(id));
-    return place.bottom - place.top;
+    return logical(place.bottom - place.top);
 }
 
 void setFont(ControlId id, const Text& face, int points) {

@@ -40,6 +40,7 @@ struct Window {
     bool systemBackground = true;
     Colour background = 0;
     HBRUSH backgroundBrush = nullptr;
+    int dpi = 96;  // device pixels to the inch on the monitor the window is on
 };
 
 Window& theProgramWindow();

@@ -23,6 +23,8 @@ source "$here/wizard_cases.sh"
 source "$here/player_cases.sh"
 # shellcheck source=disc_cases.sh
 source "$here/disc_cases.sh"
+# shellcheck source=scale_cases.sh
+source "$here/scale_cases.sh"
 
 E2E_BUILD=$(cd "${1:?usage: suite.sh BUILD_DIR [NAME...]}" && pwd)
 shift
@@ -57,6 +59,7 @@ cases=(
     "case_disc_wizard_icon|disc: the wizard run from a CD takes an icon from it, 取消 removes the copy"
     "case_disc_menu|disc: a package at the root of a CD, started as autoplay does, opens every entry"
     "case_disc_iso_names|disc: the package on an ISO 9660 disc without long names gives the own-name message"
+    "case_scale_menu_and_wizard|both programs at 120, 144 and 192 DPI: geometry and texts scaled, texts whole"
 )
 
 selected() {

@@ -23,6 +23,8 @@
 // (default 5000; the VYRDRIVE_WAIT environment variable does the same).
 //
 // Notes on how this behaves under Wine (8.0, X11 driver, no window manager):
+// * The driver is DPI-aware: at a scale above 100 % (LogPixels in the prefix),
+//   rect prints, and at:X,Y and mouse take, device pixels.
 // * WM_GETTEXT/WM_SETTEXT are marshalled across processes by SendMessage*, so
 //   control texts are read/written with SendMessageTimeoutW. Top-level captions
 //   are matched with InternalGetWindowText (server-side text, never blocks).
@@ -1162,6 +1164,9 @@ int dispatch(const Args& a) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    // Rectangles and points in the display's own pixels, whatever the scale
+    // and whether the program driven is aware of it.
+    SetProcessDPIAware();
     Args a(argv + 1, argv + argc);
     wchar_t env[32];
     if (GetEnvironmentVariableW(L"VYRDRIVE_WAIT", env, 32) > 0) {

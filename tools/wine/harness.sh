@@ -4,6 +4,7 @@
 # Usage (source it, do not run it):
 #   source tools/wine/harness.sh
 #   wine_harness_start "$WORKDIR"        # prefix in $WORKDIR/prefix, Xvfb on a free display
+#                                        # (screen WINE_HARNESS_SCREEN, default 1024x768x24)
 #   wine_harness_trap                    # or: trap wine_harness_stop EXIT
 #   wine_run_bg "$exe" args...           # pid in WINE_BG_PID (also printed)
 #   vyrdrive wait-window "标题"           # needs VYRDRIVE_EXE (see wine_harness_build_driver)
@@ -107,7 +108,7 @@ _wh_xvfb_start() {
     # -displayfd: Xvfb picks a free display and writes its number once it accepts connections.
     (
         _wh_close_fds
-        exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        exec Xvfb -displayfd 3 -screen 0 "${WINE_HARNESS_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
             3>"$dispfile" >"$dir/xvfb.log" 2>&1 </dev/null
     ) &
     WINE_HARNESS_XVFB_PID=$!
