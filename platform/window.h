@@ -71,6 +71,11 @@ struct WindowSpec {
     int controlCount;
 };
 
+// A rectangle in a control's client coordinates; empty when right <= left.
+struct Area {
+    int left, top, right, bottom;
+};
+
 // Modifier state of a key or mouse event.
 const int ctrlHeld = 1, shiftHeld = 2, altHeld = 4;
 
@@ -113,6 +118,11 @@ void setFontName(ControlId control, const Text& face);
 void setFont(ControlId control, const Text& face, int points);  // keeps weight and character set
 void drawRoundedBox(ControlId board, int left, int top, int right, int bottom);
 void drawText(ControlId board, int x, int y, const Text& text);
+// A board's focus mark: an outline shown over the board, apart from what is
+// drawn on it, which it leaves as it is; an empty area shows none. The board
+// starts without one.
+void setFocusMark(ControlId board, const Area& mark);
+Area focusMark(ControlId board);
 void destroyWindow();
 
 }  // namespace platform

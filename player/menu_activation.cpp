@@ -13,22 +13,31 @@ const int escapeKey = 27;
 // a file that has gone since (a disc taken out) gives fewer lines, and then
 // there is simply nothing to open.
 
+// A hotkey comes first; the keys that move the focus mark only where no
+// entry has them as its hotkey (the space bar opens an entry without one).
 void onMenuKeyPressed(int keyCode, int modifiers) {
-    if (modifiers != 0) return;
-    if (keyCode == escapeKey) return destroyWindow();
+    if (modifiers == 0 && keyCode == escapeKey) return destroyWindow();
     const LineList lines = readSettingsLines();
-    const Text name = keyName(keyCode);
-    const int entries = entriesPresent(lines);
-    for (int entry = 1; entry <= entries; ++entry)
-        if (sameText(entryValue(lines, entry, HotkeySlot), name)) return openMenuEntry(lines, entry);
+    if (modifiers == 0) {
+        const Text name = keyName(keyCode);
+        const int entries = entriesPresent(lines);
+        for (int entry = 1; entry <= entries; ++entry)
+            if (sameText(entryValue(lines, entry, HotkeySlot), name)) return openMenuEntry(lines, entry);
+    }
+    onMenuFocusKey(lines, keyCode, modifiers);
+}
+
+MenuGeometry menuGeometry(const LineList& lines) {
+    if (static_cast<int>(lines.size()) < firstItemLine) return {width(theWindow), 0, 0};
+    const int boardHeight = height(menuBoard);
+    const int fontSize = effectiveFontSize(lines, boardHeight);
+    return {width(theWindow), fontSize, displayedEntryCount(lines, boardHeight, fontSize)};
 }
 
 void onMenuBoardPressed(int x, int y, int) {
     const LineList lines = readSettingsLines();
-    if (static_cast<int>(lines.size()) < firstItemLine) return;
-    const int boardHeight = height(menuBoard);
-    const int fontSize = effectiveFontSize(lines, boardHeight);
-    const int entry = entryAt(x, y, width(theWindow), fontSize, displayedEntryCount(lines, boardHeight, fontSize));
+    const MenuGeometry menu = menuGeometry(lines);
+    const int entry = entryAt(x, y, menu.windowWidth, menu.fontSize, menu.entries);
     if (entry != 0) openMenuEntry(lines, entry);
 }
 

@@ -23,8 +23,22 @@ void onMenuWindowCreated();
 void buildMenuWindow(const LineList& lines);
 
 void onMenuKeyPressed(int keyCode, int modifiers);
+// Tab, Shift+Tab and the arrow keys move the menu's focus mark, Enter and
+// Space open the marked entry.
+void onMenuFocusKey(const LineList& lines, int keyCode, int modifiers);
 void onMenuBoardPressed(int x, int y, int modifiers);
 void onWebAddressLabelPressed(int x, int y, int modifiers);
+// What the entries are drawn by, worked out again from the settings lines
+// and the window as start-up worked it out: the window's width W, the
+// effective font size s and the displayed entry count D.
+struct MenuGeometry {
+    int windowWidth, fontSize, entries;
+};
+MenuGeometry menuGeometry(const LineList& lines);
+// The focus mark around entry k's box, and the entry the board's mark is
+// around now (0 for none).
+platform::Area focusMarkAround(const MenuGeometry& menu, int entry);
+int markedEntry(const MenuGeometry& menu);
 // Hands entry k (from 1) of the settings lines to the shell, or reports that
 // its target does not exist.
 void openMenuEntry(const LineList& lines, int entry);

@@ -23,6 +23,7 @@ struct Control {
     int selection;  // -1: none
     Text fontName;
     int fontPoints;
+    Area focusMark;
 };
 
 struct Drawn {

@@ -108,11 +108,11 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
                              (desktop().screenHeight - design.height) / 2, design.width, design.height, design.caption, true,
                              false, {}, 0, Align::Left, false, Pointer::Default, nullptr};
     current.controls[theWindow] = {window, design.caption, true, window.left, window.top, design.width, design.height,
-                                   InputMode::Normal, {}, -1, Text(), 0};
+                                   InputMode::Normal, {}, -1, Text(), 0, {}};
     for (int i = 0; i < design.controlCount; ++i) {
         const ControlSpec& c = design.controls[i];
         current.controls[c.id] = {c, c.text ? Text(c.text) : Text(), c.shown, c.left, c.top, c.width, c.height,
-                                  InputMode::Normal, {}, -1, c.font.face ? Text(c.font.face) : Text(), 0};
+                                  InputMode::Normal, {}, -1, c.font.face ? Text(c.font.face) : Text(), 0, {}};
     }
     if (events.created) fake::deliver(events.created);
     return desktop().exitCode.value_or(0);
@@ -169,6 +169,9 @@ void drawText(ControlId board, int x, int y, const Text& text) {
     state().drawings[board].push_back({fake::Drawn::TextAt, x, y, 0, 0, text, control(board).fontName,
                                        control(board).fontPoints});
 }
+
+void setFocusMark(ControlId board, const Area& mark) { control(board).focusMark = mark; }
+Area focusMark(ControlId board) { return control(board).focusMark; }
 
 void destroyWindow() {
     if (desktop().windowDestroyed) return;

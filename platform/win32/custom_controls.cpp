@@ -152,6 +152,7 @@ struct Board {
     const BoardStyle* style;
     HCURSOR cursor;
     std::vector<Drawing> drawings;
+    Area mark;  // logical pixels; shown over the image, never drawn into it
 };
 
 Board* boardOf(HWND window) { return reinterpret_cast<Board*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
@@ -185,10 +186,22 @@ HBITMAP makeBoardImage(int width, int height) {
     return image;
 }
 
+// The focus mark: a white outline 2 pixels wide inside its area.
+void drawMark(HDC target, const Area& mark) {
+    if (mark.right <= mark.left) return;
+    HGDIOBJ pen = SelectObject(target, CreatePen(PS_INSIDEFRAME, device(2), RGB(255, 255, 255)));
+    HGDIOBJ brush = SelectObject(target, GetStockObject(NULL_BRUSH));
+    Rectangle(target, device(mark.left), device(mark.top), device(mark.right), device(mark.bottom));
+    SelectObject(target, brush);
+    DeleteObject(SelectObject(target, pen));
+}
+
 void copyImage(HWND window, HDC target) {
     RECT area;
     GetClientRect(window, &area);
-    BitBlt(target, 0, 0, area.right, area.bottom, boardOf(window)->dc, 0, 0, SRCCOPY);
+    const Board* board = boardOf(window);
+    BitBlt(target, 0, 0, area.right, area.bottom, board->dc, 0, 0, SRCCOPY);
+    drawMark(target, board->mark);
 }
 
 // A board made larger than its image gets a larger one: the picture again,
@@ -324,7 +337,7 @@ HWND createDrawingBoard(HWND parent, const ControlSpec& design) {
     const int width = device(atLeast(design.width, boardPictureWidth)),
               height = device(atLeast(design.height, boardPictureHeight));
     auto* board = new Board{CreateCompatibleDC(nullptr), makeBoardImage(width, height), width, height, nullptr,
-                            fontFor(design.font), design.font, design.board, cursorFor(design.pointer), {}};
+                            fontFor(design.font), design.font, design.board, cursorFor(design.pointer), {}, {}};
     board->firstImage = SelectObject(board->dc, board->image);
     selectPen(*board);
     if (design.board) {
@@ -344,6 +357,13 @@ void drawBoardRoundedBox(HWND window, int left, int top, int right, int bottom) 
 }
 
 void drawBoardText(HWND window, int x, int y, const Text& text) { draw(window, {Drawing::Words, x, y, 0, 0, text}); }
+
+void setBoardFocusMark(HWND window, const Area& mark) {
+    boardOf(window)->mark = mark;
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+Area boardFocusMark(HWND window) { return boardOf(window)->mark; }
 
 void rescaleTransparentLabel(HWND window) {
     auto* label = reinterpret_cast<Label*>(GetWindowLongPtrW(window, GWLP_USERDATA));

@@ -16,6 +16,8 @@ HWND createDrawingBoard(HWND parent, const ControlSpec& design);
 void setBoardFont(HWND board, const Text& face, int points);
 void drawBoardRoundedBox(HWND board, int left, int top, int right, int bottom);
 void drawBoardText(HWND board, int x, int y, const Text& text);
+void setBoardFocusMark(HWND board, const Area& mark);
+Area boardFocusMark(HWND board);
 // The control made again for the window's new scale, once it has its new
 // place: a label's font; a board's picture, pen and font, and what was
 // drawn on it.

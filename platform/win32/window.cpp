@@ -323,6 +323,9 @@ void drawRoundedBox(ControlId board, int left, int top, int right, int bottom) {
 
 void drawText(ControlId board, int x, int y, const Text& text) { win32::drawBoardText(handleOf(board), x, y, text); }
 
+void setFocusMark(ControlId board, const Area& mark) { win32::setBoardFocusMark(handleOf(board), mark); }
+Area focusMark(ControlId board) { return win32::boardFocusMark(handleOf(board)); }
+
 void destroyWindow() {
     if (HWND handle = theProgramWindow().handle) DestroyWindow(handle);
 }

@@ -231,4 +231,114 @@ TEST_F(MenuActivation, TheBoardsClicksArriveThroughTheWindowsEvents) {
     EXPECT_EQ(desktop().shellOpens, (std::vector<Text>{opened(1), opened(1)}));
 }
 
+// The menu's own focus, moved by the keyboard: a mark around an entry's box,
+// none before the first key that moves it.
+class MenuFocusMark : public MenuActivation {
+protected:
+    // The entry the mark is around (its box at font size 18 in an 800 wide
+    // window, 6 pixels more on every side), 0 for none, -1 for anywhere else.
+    static int markedEntry() {
+        const platform::Area mark = platform::fake::control(menuBoard).focusMark;
+        if (mark.right <= mark.left) return 0;
+        const struct {
+            int entry;
+            platform::Area mark;
+        } marks[] = {{1, {134, 8, 666, 63}}, {2, {134, 66, 666, 121}}, {3, {134, 123, 666, 178}}};
+        for (const auto& m : marks)
+            if (mark.left == m.mark.left && mark.top == m.mark.top && mark.right == m.mark.right &&
+                mark.bottom == m.mark.bottom)
+                return m.entry;
+        return -1;
+    }
+};
+
+const unsigned tabKey = 9, enterKey = 13, leftKey = 37, upKey = 38, rightKey = 39, downKey = 40;
+
+TEST_F(MenuFocusMark, TabShiftTabAndTheArrowsMoveTheMarkRoundTheDrawnEntries) {
+    startWithHotkeys({"A", "B", "C", "D"}, "3");
+    const std::vector<std::string> drawnAtStart = boardDrawing();
+    EXPECT_EQ(markedEntry(), 0) << "no mark before the first key that moves it";
+    struct Case {
+        const char* what;
+        unsigned virtualKey;
+        int modifiers, marked;
+    } cases[] = {
+        {"Tab, the first key: the first entry", tabKey, 0, 1},
+        {"Tab", tabKey, 0, 2},
+        {"Tab", tabKey, 0, 3},
+        {"Tab on the last drawn entry: round to the first", tabKey, 0, 1},
+        {"Shift+Tab on the first: round to the last drawn", tabKey, shiftHeld, 3},
+        {"Down", downKey, 0, 1},
+        {"Up", upKey, 0, 3},
+        {"Left", leftKey, 0, 2},
+        {"Right", rightKey, 0, 3},
+        {"Ctrl+Tab moves nothing", tabKey, ctrlHeld, 3},
+        {"Alt+Down moves nothing", downKey, altHeld, 3},
+        {"Shift+Up moves nothing", upKey, shiftHeld, 3},
+        {"a key of no entry moves nothing", 'Z', 0, 3},
+    };
+    for (const Case& c : cases) {
+        platform::fake::pressKey(c.virtualKey, c.modifiers);
+        EXPECT_EQ(markedEntry(), c.marked) << c.what;
+    }
+    EXPECT_TRUE(desktop().shellOpens.empty());
+    EXPECT_EQ(boardDrawing(), drawnAtStart) << "the board keeps what start-up drew";
+}
+
+TEST_F(MenuFocusMark, ShiftTabAsTheFirstKeyMarksTheLastDrawnEntry) {
+    startWithHotkeys({"A", "B", "C"});
+    platform::fake::pressKey(tabKey, shiftHeld);
+
+    EXPECT_EQ(markedEntry(), 3);
+}
+
+TEST_F(MenuFocusMark, EnterAndSpaceOpenTheMarkedEntryAsAClickDoes) {
+    startWithHotkeys({"A", "B", "C"});
+    platform::fake::pressKey(enterKey, 0);
+    platform::fake::pressKey(' ', 0);
+    EXPECT_EQ(lastOpened(), Text()) << "nothing is marked yet";
+
+    platform::fake::pressKey(tabKey, 0);
+    platform::fake::pressKey(tabKey, 0);
+    platform::fake::pressKey(enterKey, 0);
+    EXPECT_EQ(lastOpened(), opened(2));
+    platform::fake::pressKey(downKey, 0);
+    platform::fake::pressKey(' ', 0);
+    EXPECT_EQ(lastOpened(), opened(3));
+    platform::fake::pressMouse(menuBoard, 400, 130, 0);
+    EXPECT_EQ(lastOpened(), opened(3)) << "the click on the same entry";
+    platform::fake::pressKey(enterKey, ctrlHeld);
+    EXPECT_EQ(lastOpened(), Text()) << "Ctrl+Enter";
+    EXPECT_EQ(markedEntry(), 3) << "the mark stays after opening";
+}
+
+TEST_F(MenuFocusMark, AnEntrysHotkeyComesBeforeTheKeysMeaningForTheMark) {
+    // An entry without a hotkey is opened by the space bar; the Down arrow's
+    // name is "(".
+    startWithHotkeys({"A", " ", "("});
+    platform::fake::pressKey(tabKey, 0);
+    platform::fake::pressKey(' ', 0);
+    EXPECT_EQ(lastOpened(), opened(2)) << "Space opens the entry without a hotkey, not the marked one";
+    platform::fake::pressKey(downKey, 0);
+    EXPECT_EQ(lastOpened(), opened(3)) << "Down opens the entry whose hotkey it is";
+    EXPECT_EQ(markedEntry(), 1) << "and leaves the mark where it was";
+}
+
+TEST_F(MenuFocusMark, EscStillClosesTheMenuWhileAnEntryIsMarked) {
+    startWithHotkeys({"A", "B"});
+    platform::fake::pressKey(tabKey, 0);
+    platform::fake::pressKey(27, 0);
+
+    EXPECT_TRUE(desktop().windowDestroyed);
+    EXPECT_TRUE(desktop().shellOpens.empty());
+}
+
+TEST_F(MenuFocusMark, AMenuWithoutDrawnEntriesShowsNoMark) {
+    startWithHotkeys({"A", "B"}, "0");
+    for (unsigned key : {tabKey, downKey, enterKey}) platform::fake::pressKey(key, 0);
+
+    EXPECT_EQ(markedEntry(), 0);
+    EXPECT_TRUE(desktop().shellOpens.empty());
+}
+
 }  // namespace
