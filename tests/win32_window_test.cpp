@@ -6,9 +6,13 @@
 // entry there; a drawing board made larger than its picture shows the
 // picture repeated and keeps what was drawn before; and a window moved to a
 // monitor of another scale is laid out again there, in the same logical
-// pixels.
+// pixels; and a screen reader finds the labels and the board's boxes as
+// texts, links and items named by what is drawn in them, whose default
+// action is a click.
 
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +27,7 @@ namespace {
 
 using namespace platform;
 
-enum : ControlId { keyBox = 1, fontList, board };
+enum : ControlId { keyBox = 1, fontList, board, link };
 
 const FontSpec defaultFont = {nullptr, 0, 0, false};
 const BoardStyle boxLook = {rgb(0, 224, 128), 5, rgb(0, 48, 91), rgb(255, 255, 196)};
@@ -34,8 +38,10 @@ const ControlSpec controls[] = {
      Pointer::Default, nullptr},
     {board, ControlKind::DrawingBoard, 140, 8, 150, 150, nullptr, true, false, defaultFont, 0, Align::Left, false,
      Pointer::Default, &boxLook},
+    {link, ControlKind::TransparentLabel, 8, 70, 100, 16, "vyr.example", true, false, defaultFont, 0, Align::Left,
+     false, Pointer::Hand, nullptr},
 };
-const WindowSpec testWindow = {"keys and lists", 300, 200, true, 0, controls, 3};
+const WindowSpec testWindow = {"keys and lists", 300, 200, true, 0, controls, 4};
 
 // What the handlers heard, one line per event.
 std::vector<std::string> heard;
@@ -47,6 +53,12 @@ void onKeyReleased(ControlId control, int keyCode) {
     heard.push_back("released " + std::to_string(keyCode) + " in " + std::to_string(control));
 }
 void onListSelected(ControlId list) { heard.push_back("chose " + listText(list) + " in " + std::to_string(list)); }
+
+// Clicks, apart from the keys and lists above.
+std::vector<std::string> clicks;
+void onMousePressed(ControlId control, int x, int y, int) {
+    clicks.push_back(std::to_string(control) + " at " + std::to_string(x) + "," + std::to_string(y));
+}
 
 struct KeyCase {
     UINT message;
@@ -142,10 +154,73 @@ std::vector<std::uint32_t> copyBoard(int width, int height) {
 // once it has grown.
 void drawAndGrowTheBoard() {
     drawRoundedBox(board, 20, 20, 120, 80);
+    drawText(board, 30, 25, "【F1】 安装");
     setWidth(board, grownWidth);
     setHeight(board, grownHeight);
     drawRoundedBox(board, 850, 620, 950, 680);
     boardPixels = copyBoard(grownWidth, grownHeight);
+}
+
+// What a reader in this process is told, one line per child: role, state,
+// name, default action; then the child with the focus, and the clicks that
+// each part's default action made.
+std::vector<std::wstring> readerSaw;
+std::vector<std::string> defaultActionClicks;
+
+std::wstring childLine(IAccessible* area, LONG id) {
+    VARIANT child;
+    child.vt = VT_I4;
+    child.lVal = id;
+    VARIANT role, state;
+    BSTR name = nullptr, action = nullptr;
+    area->get_accRole(child, &role);
+    area->get_accState(child, &state);
+    area->get_accName(child, &name);
+    area->get_accDefaultAction(child, &action);
+    std::wstring line = std::to_wstring(role.lVal) + L" " + std::to_wstring(state.lVal) + L" " +
+                        (name ? name : L"(none)") + L" " + (action ? action : L"(none)");
+    SysFreeString(name);
+    SysFreeString(action);
+    return line;
+}
+
+// Focus events, as a reader hooked to them hears them: "focus N" for child N.
+void CALLBACK onFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (window == win32::programWindow() && object == OBJID_CLIENT)
+        readerSaw.push_back(L"focus event " + std::to_wstring(child));
+}
+
+void readAsAScreenReader() {
+    IAccessible* area = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(win32::programWindow(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&area)))) {
+        readerSaw.push_back(L"no object");
+        return;
+    }
+    long count = 0;
+    area->get_accChildCount(&count);
+    for (LONG id = 1; id <= count; ++id) readerSaw.push_back(childLine(area, id));
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, onFocusEvent,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    setFocusMark(board, {850 - 6, 620 - 6, 950 + 6, 680 + 6});
+    MSG waiting;
+    while (PeekMessageW(&waiting, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&waiting);
+    UnhookWinEvent(hook);
+    VARIANT focus;
+    area->get_accFocus(&focus);
+    readerSaw.push_back(L"focus " + std::to_wstring(focus.vt == VT_I4 ? focus.lVal : -1));
+    setFocusMark(board, {0, 0, 0, 0});
+    for (LONG id = 1; id <= count; ++id) {
+        VARIANT child;
+        child.vt = VT_I4;
+        child.lVal = id;
+        clicks.clear();
+        area->accDoDefaultAction(child);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        defaultActionClicks.push_back(clicks.empty() ? "no click" : clicks.front());
+    }
+    area->Release();
 }
 
 // Windows moves the window to a monitor at 144 DPI and suggests its place.
@@ -178,6 +253,7 @@ void CALLBACK actAsTheUser(HWND, UINT, UINT_PTR timer, DWORD) {
     chooseThirdEntry();
     heard.push_back("edit field shows " + listText(fontList));
     drawAndGrowTheBoard();
+    readAsAScreenReader();
     moveToAnotherScale();
     destroyWindow();
 }
@@ -191,7 +267,8 @@ void onCreated() {
 // The window runs once per process; every test reads what it heard.
 const std::vector<std::string>& whatTheHandlersHeard() {
     static const bool ran = [] {
-        const WindowEvents events = {onCreated, nullptr, nullptr, onKeyPressed, onKeyReleased, nullptr, onListSelected};
+        const WindowEvents events = {onCreated,     nullptr,        nullptr,       onKeyPressed,
+                                     onKeyReleased, onMousePressed, onListSelected};
         runWindow(testWindow, events);
         return true;
     }();
@@ -271,6 +348,24 @@ TEST(Win32Window, MovedToAMonitorOfAnotherScaleTheBoardDrawsWhatWasDrawnAgainAtT
     EXPECT_EQ(pixel(1275, 975), 0x00E080u) << "the left edge of the box drawn beyond the picture";
     EXPECT_EQ(penRun(boardPixels, grownWidth, 50, 10), 5) << "the pen at 96 DPI";
     EXPECT_EQ(penRun(movedBoardPixels, width, 75, 20), 8) << "the pen at 144 DPI: 7.5 pixels, rounded";
+}
+
+TEST(Win32Window, AScreenReaderFindsTheLinkAndEachBoxNamedByTheTextDrawnInIt) {
+    whatTheHandlersHeard();
+    const std::wstring item = std::to_wstring(ROLE_SYSTEM_MENUITEM), focusable = std::to_wstring(STATE_SYSTEM_FOCUSABLE);
+    EXPECT_EQ(readerSaw, (std::vector<std::wstring>{
+                             item + L" " + focusable + L" 【F1】 安装 打开",
+                             item + L" " + focusable + L"  打开",
+                             std::to_wstring(ROLE_SYSTEM_LINK) + L" " + std::to_wstring(STATE_SYSTEM_LINKED) +
+                                 L" vyr.example 打开",
+                             L"focus event 2",
+                             L"focus 2",
+                         }));
+}
+
+TEST(Win32Window, AnItemsDefaultActionIsAClickOnItsMiddle) {
+    whatTheHandlersHeard();
+    EXPECT_EQ(defaultActionClicks, (std::vector<std::string>{"3 at 70,50", "3 at 900,650", "4 at 50,8"}));
 }
 
 }  // namespace

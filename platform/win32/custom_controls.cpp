@@ -1,5 +1,7 @@
 #include "platform/win32/custom_controls.h"
 
+#include <oleacc.h>
+
 #include <string>
 #include <vector>
 
@@ -357,6 +359,36 @@ void drawBoardRoundedBox(HWND window, int left, int top, int right, int bottom) 
 }
 
 void drawBoardText(HWND window, int x, int y, const Text& text) { draw(window, {Drawing::Words, x, y, 0, 0, text}); }
+
+void describeTransparentLabel(HWND window, std::vector<AccessiblePart>& parts) {
+    const auto* label = reinterpret_cast<const Label*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    RECT area;
+    GetClientRect(window, &area);
+    parts.push_back({window, label->design.pointer == Pointer::Hand ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT,
+                     text, area});
+}
+
+void describeDrawingBoard(HWND window, std::vector<AccessiblePart>& parts) {
+    const Board& board = *boardOf(window);
+    for (const Drawing& box : board.drawings) {
+        if (box.kind != Drawing::Box) continue;
+        AccessiblePart part = {window, ROLE_SYSTEM_MENUITEM, L"",
+                               {device(box.left), device(box.top), device(box.right), device(box.bottom)}};
+        for (const Drawing& words : board.drawings)
+            if (words.kind == Drawing::Words && words.left >= box.left && words.left < box.right &&
+                words.top >= box.top && words.top < box.bottom)
+                part.name += toWide(words.text);
+        parts.push_back(part);
+    }
+}
+
+bool focusMarkCentre(HWND window, POINT& centre) {
+    const Area& mark = boardOf(window)->mark;
+    centre = {device((mark.left + mark.right) / 2), device((mark.top + mark.bottom) / 2)};
+    return mark.right > mark.left;
+}
 
 void setBoardFocusMark(HWND window, const Area& mark) {
     boardOf(window)->mark = mark;

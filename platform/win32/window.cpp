@@ -8,6 +8,7 @@
 
 #include "platform/key_code.h"
 #include "platform/system.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/custom_controls.h"
 #include "platform/win32/display_scale.h"
 #include "platform/win32/fonts.h"
@@ -159,6 +160,9 @@ LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
             // F10 or Alt alone would put the window into menu mode, where the
             // next keys go to the system menu instead of the handlers.
             if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
+            break;
+        case WM_GETOBJECT:
+            if (const LRESULT answer = answerAccessibility(handle, wParam, lParam)) return answer;
             break;
         case WM_DPICHANGED:
             changeScale(handle, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -323,7 +327,10 @@ void drawRoundedBox(ControlId board, int left, int top, int right, int bottom) {
 
 void drawText(ControlId board, int x, int y, const Text& text) { win32::drawBoardText(handleOf(board), x, y, text); }
 
-void setFocusMark(ControlId board, const Area& mark) { win32::setBoardFocusMark(handleOf(board), mark); }
+void setFocusMark(ControlId board, const Area& mark) {
+    win32::setBoardFocusMark(handleOf(board), mark);
+    win32::announceFocus(theProgramWindow().handle);
+}
 Area focusMark(ControlId board) { return win32::boardFocusMark(handleOf(board)); }
 
 void destroyWindow() {

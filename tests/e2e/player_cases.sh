@@ -199,3 +199,37 @@ edit 5: context
 edit 7: context
 edit 11: none" "$(input_contexts "$WIZARD_CAPTION")"
 }
+
+# screen_reader [do N]: the menu's children as another process reads them
+# (tests/e2e/screen_reader.cpp), Wine's line ends dropped.
+screen_reader() { wine "$SCREEN_READER_EXE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# Item 2's target is missing: its default action brings the message a click
+# brings. Roles and states as Active Accessibility numbers them: 12 menu item
+# (state 0x100000 focusable, 0x4 focused), 41 static text (0x40 read-only),
+# 30 link (0x400000 linked).
+case_screen_reader() {
+    put_header >"$1/VYRrun.shi"
+    put_basic 800 600 "$MENU_TITLE" "VYR软件工作室倾情奉献" 宋体 18 2 >>"$1/VYRrun.shi"
+    put_item 1 "安装软件" "" F1 >>"$1/VYRrun.shi"
+    put_item 2 "说明" "\\没有.txt" F2 >>"$1/VYRrun.shi"
+    cp "$PLAYER_EXE" "$1/"
+    player_start "$1"
+    need_window "$MENU_TITLE" "$1" "the menu opens"
+    check "the menu as a screen reader reads it" "$(printf '%s\n' \
+        $'41\t64\t测试菜单\t(none)' \
+        $'41\t64\tVYR软件工作室倾情奉献\t(none)' \
+        $'12\t1048576\t【F1】 安装软件\t打开' \
+        $'12\t1048576\t【F2】 说明\t打开' \
+        $'30\t4194304\tvyr.example\t打开' \
+        'focus 0')" "$(screen_reader)"
+    vyrdrive key "$MENU_TITLE" TAB >/dev/null
+    vyrdrive key "$MENU_TITLE" TAB >/dev/null
+    check "after Tab twice, the second entry has the focus" $'12\t1048580\t【F2】 说明\t打开\nfocus 4' \
+        "$(screen_reader | sed -n '4p;$p')"
+    check "item 2's default action is carried out" "default action done" "$(screen_reader do 4 | tail -n 1)"
+    box=$(vyrdrive msgbox-ok "$PATIENCE_MS" "$BOX_CAPTION" || true)
+    check "and brings the message a click on it brings" "菜单路径指向有误！文件打开失败！" "${box#*$'\n'}"
+    vyrdrive key "$MENU_TITLE" ESCAPE >/dev/null
+    check "Esc still closes the menu" 0 "$(program_exit_code "$PLAYER_JOB")"
+}

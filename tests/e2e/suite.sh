@@ -35,6 +35,7 @@ PLAYER_EXE=$E2E_BUILD/windows/player/VYRrun.exe
 export VYRDRIVE_EXE=$E2E_BUILD/windows/tools/driver/vyrdrive.exe
 MARKER_EXE=$E2E_BUILD/e2e-wine/marker.exe
 FONT_FAMILIES_EXE=$E2E_BUILD/e2e-wine/font_families.exe
+SCREEN_READER_EXE=$E2E_BUILD/e2e-wine/screen_reader.exe
 INPUT_CONTEXT_PROBE_EXE=$E2E_BUILD/e2e-wine/input_context_probe.exe
 DISC_DIR=$E2E_WORK/disc
 
@@ -59,6 +60,7 @@ cases=(
     "case_disc_wizard_icon|disc: the wizard run from a CD takes an icon from it, 取消 removes the copy"
     "case_disc_menu|disc: a package at the root of a CD, started as autoplay does, opens every entry"
     "case_disc_iso_names|disc: the package on an ISO 9660 disc without long names gives the own-name message"
+    "case_screen_reader|menu: read from another process through Active Accessibility; an item's default action, Tab moving the focus"
     "case_scale_menu_and_wizard|both programs at 120, 144 and 192 DPI: geometry and texts scaled, texts whole"
 )
 
@@ -83,6 +85,7 @@ helper() {
 helper "$MARKER_EXE" marker.cpp -municode -mwindows
 helper "$FONT_FAMILIES_EXE" font_families.cpp -municode -lgdi32
 helper "$INPUT_CONTEXT_PROBE_EXE" input_context_probe.cpp
+helper "$SCREEN_READER_EXE" screen_reader.cpp -municode -loleacc -loleaut32 -lole32 -luuid
 # the probe loads the hook from beside itself; --kill-at exports its procedure as plain "probe"
 helper "$E2E_BUILD/e2e-wine/input_context_hook.dll" input_context_hook.cpp -shared -Wl,--kill-at -limm32
 
