@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Measures what a disc menu must be and prints each figure beside its target:
 #
-#   sizes        VYRrun.exe and the wizard that embeds it, in bytes
+#   sizes        VYRrun.exe and the wizard that embeds it, in bytes; what
+#                each of the player's features costs it (the player built at
+#                the commit that brought the feature and at the one before,
+#                each build kept by its commit), and its resources one by one
 #   start-up     the player under Wine, from its start until its menu window
 #                is mapped with the board drawn, against an empty window built
-#                with the same flags: both in each round, in random order, and
-#                the 95 % interval of the per-round ratios
+#                with the same flags and the same manifest: both in each
+#                round, in random order, and the 95 % interval of the
+#                per-round ratios; at 96 DPI and at 144 DPI (a prefix of its
+#                own with LogPixels 144, on a screen the scaled menu fits)
 #   key press    on a menu of 99 entries, in the real player under Wine (the
 #                settings file read through the Win32 file layer and GBK
 #                conversion, every hotkey compared), and in the host build
@@ -55,6 +60,56 @@ size() {
 size "VYRrun.exe" "$player" 40960 24576
 size "VYRwizard.exe (holds the player and the icon)" "$wizard" 163840 131072
 
+# feature_size COMMIT: the player's size built at COMMIT, kept in
+# $build/feature-sizes once known.
+feature_size() {
+  local commit=$1 tree="$build/feature-tree" out="$build/feature-build"
+  local kept="$build/feature-sizes/$commit"
+  if [ ! -s "$kept" ]; then
+    mkdir -p "$build/feature-sizes"
+    git -C "$root" worktree remove --force "$tree" >/dev/null 2>&1 || rm -rf "$tree"
+    git -C "$root" worktree add --detach "$tree" "$commit" >/dev/null 2>&1 || return 1
+    rm -rf "$out"
+    if cmake -C "$tree/cmake/windows-build.cmake" -S "$tree" -B "$out" -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 &&
+       cmake --build "$out" --target VYRrun -j 2 >/dev/null 2>&1; then
+      stat -c %s "$out/player/VYRrun.exe" >"$kept"
+    fi
+    git -C "$root" worktree remove --force "$tree" >/dev/null 2>&1 || true
+    rm -rf "$out"
+  fi
+  cat "$kept" 2>/dev/null
+}
+
+echo
+echo "what each feature costs VYRrun.exe (built before and after the commit that brought it; the first run builds them)"
+while IFS='|' read -r phrase name; do
+  commit=$(git -C "$root" log -1 --format=%H --fixed-strings --grep="$phrase" HEAD)
+  if [ -z "$commit" ]; then
+    row "$name" "not here" "(no commit says \"$phrase\")"
+    continue
+  fi
+  before=$(feature_size "$commit^") && after=$(feature_size "$commit") && [ -n "$before" ] && [ -n "$after" ] ||
+    { row "$name" "no build" "(see $build/feature-build)"; continue; }
+  row "$name" "$((after - before)) B" "(${commit:0:8}: $before B to $after B)"
+done <<'FEATURES'
+Player carries a version resource like the wizard's|version resource, terminal-server mark
+Both programs sharp at every display scale|per-monitor DPI scaling
+Player's keyboard focus mark|keyboard focus mark
+Window icon's images as PNG|window icon as PNG images
+Player read by screen readers|Active Accessibility for screen readers
+FEATURES
+
+echo
+echo "VYRrun.exe's resources, as its resource directory gives their sizes"
+i686-w64-mingw32-objdump -p "$player" | awk '
+  /^The .rsrc Resource Directory/ { inside = 1 }
+  inside && /^[0-9a-f]+   Entry: ID:/ { split($0, f, "ID: "); type = substr(f[2], 1, 8) + 0 }
+  inside && /Leaf: Addr:/ { split($0, f, "Size: "); bytes[type] += strtonum(substr(f[2], 1, 8)) }
+  END {
+    names[3] = "icon images"; names[14] = "icon directory"; names[10] = "board pointer (its pixels)"
+    names[16] = "version"; names[24] = "manifest"
+    for (t in bytes) printf "  %-58s %14s\n", (t in names ? names[t] : "type " t), bytes[t] " B"
+  }' | sort
 echo
 echo "key press on 99 entries, host build (fake desktop), 2000 presses"
 read -r pressMedian pressWorst < <("$build/tools/bench/key_press_bench")
@@ -67,23 +122,33 @@ work="$build/bench-work"
 rm -rf "$work"
 mkdir -p "$work/menu" "$work/many" "$work/empty"
 trap wine_harness_stop EXIT
-echo
-echo "starting Wine (the first run makes a prefix) ..."
-wine_harness_start "$build/bench-wine"
 export VYRDRIVE_EXE="$windows/tools/driver/vyrdrive.exe"
-# The prefix's services and desktop up before anything is timed.
-timeout 120 vyrdrive windows >/dev/null 2>&1 || true
-
 cp "$player" "$work/menu/VYRrun.exe"
 "$build/tools/bench/demo_menu" "$work/menu"
 cp "$windows/tools/bench/bench_window.exe" "$work/empty/"
-timer() { "$build/tools/bench/startup_timer" "$1" 800x600 "$work/empty/bench_window.exe" "bench window" \
-            "$work/menu/VYRrun.exe" "VYR光盘自动播放菜单"; }
 
-echo
-echo "start-up under Wine, $rounds rounds of both programs in random order"
-timer 3 >/dev/null  # warm-up, not counted
-timer "$rounds" >"$work/start-up.txt"
+# start_up DPI: the start-up figures at that scale, in a prefix of its own.
+start_up() {
+  local dpi=$1 prefix="$build/bench-wine" size=800x600
+  [ "$dpi" = 96 ] || { prefix="$build/bench-wine-$dpi"; size="$((800 * dpi / 96))x$((600 * dpi / 96))"; }
+  echo
+  echo "starting Wine at $dpi DPI (the first run makes a prefix) ..."
+  WINE_HARNESS_SCREEN=2048x1536x24 wine_harness_start "$prefix"
+  if [ "$dpi" != 96 ] && ! grep -qs '"LogPixels"=dword:' "$WINEPREFIX/user.reg"; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  fi
+  # The prefix's services and desktop up before anything is timed.
+  timeout 120 vyrdrive windows >/dev/null 2>&1 || true
+  timer() { "$build/tools/bench/startup_timer" "$1" "$size" "$work/empty/bench_window.exe" "bench window" \
+              "$work/menu/VYRrun.exe" "VYR光盘自动播放菜单"; }
+  echo "start-up under Wine at $dpi DPI, $rounds rounds of both programs in random order"
+  timer 3 >/dev/null  # warm-up, not counted
+  timer "$rounds" >"$work/start-up-$dpi.txt"
+  start_up_figures "$work/start-up-$dpi.txt"
+  wine_harness_stop
+}
+
+start_up_figures() {
 # Per-round ratios player / empty window; their mean with a t interval, and
 # their median with the distribution-free interval of order statistics.
 awk '
@@ -101,7 +166,7 @@ awk '
     if (low < 1) low = 1; if (high > n) high = n
     printf "%.1f %.1f %.3f %.3f %.3f %.3f %.3f %.3f\n", empty[int((n + 1) / 2)], player[int((n + 1) / 2)],
            mean, mean - half, mean + half, ratio[int((n + 1) / 2)], ratio[low], ratio[high]
-  }' "$work/start-up.txt" >"$work/start-up-figures.txt"
+  }' "$1" >"$work/start-up-figures.txt"
 read -r emptyMedian playerMedian mean meanLow meanHigh ratioMedian medianLow medianHigh <"$work/start-up-figures.txt"
 row "empty window, median" "$emptyMedian ms" "(the yardstick)"
 row "player, median" "$playerMedian ms" "(for information)"
@@ -109,7 +174,16 @@ row "player / empty window, mean of the per-round ratios" "$mean" "(for informat
 row "  its 95 % interval" "$meanLow to $meanHigh" "upper end at most 1.10"
 row "player / empty window, median of the per-round ratios" "$ratioMedian" "(for information)"
 row "  its 95 % interval" "$medianLow to $medianHigh" "(for information)"
-echo "  (each round's milliseconds, empty window and player: $work/start-up.txt)"
+echo "  (each round's milliseconds, empty window and player: $1)"
+}
+
+start_up 96
+start_up 144
+
+echo
+echo "starting Wine at 96 DPI again ..."
+wine_harness_start "$build/bench-wine"
+timeout 120 vyrdrive windows >/dev/null 2>&1 || true
 
 echo
 echo "key press on 99 entries, the real player under Wine, 200 presses each"

@@ -1,4 +1,6 @@
-// An empty window and its message loop, nothing else.
+// An empty window and its message loop, nothing else; as aware of the
+// display's scale as the player (the same manifest) and as large as its
+// window there: 800 × 600 logical pixels.
 
 #include <windows.h>
 
@@ -15,8 +17,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"BenchWindow";
     RegisterClassW(&windowClass);
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
     HWND window = CreateWindowExW(0, L"BenchWindow", L"bench window", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, nullptr);
+                                  CW_USEDEFAULT, CW_USEDEFAULT, MulDiv(800, dpi, 96), MulDiv(600, dpi, 96), nullptr,
+                                  nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
