@@ -37,8 +37,15 @@ disc_tree() {
 # start_from_disc NAME: starts E:\NAME in the folder E:\; prints its Windows pid.
 start_from_disc() { vyrdrive run "E:\\$1"; }
 
-# exit_code PID: the exit code of a program started from the disc, once it ends.
-exit_code() { vyrdrive wait-exit "$1" "$PATIENCE_MS" 2>&1 || true; }
+# exit_code_after PID COMMAND...: runs the driver COMMAND (the click or key
+# that ends the program started from the disc) with the process held open,
+# then prints its exit code once it has ended. A wait begun after the command
+# could find a program that ended quickly already gone.
+exit_code_after() {
+    local pid=$1
+    shift
+    vyrdrive expect-exit "$pid" "$PATIENCE_MS" "$@" 2>&1 || true
+}
 
 # takes_writes FILE: the file is not read-only (Wine shows the read-only
 # attribute as a mode without write permission).
@@ -88,8 +95,7 @@ case_disc_wizard_icon() {
     press 下一步
     check_file "the icon chosen on the disc is copied as VYR.ico" "$E2E_ROOT/assets/player.ico" "$out/VYR.ico"
     check_that "VYR.ico is an ordinary file, not read-only as on the disc" takes_writes "$out/VYR.ico"
-    press 取消
-    check "取消 ends the wizard with exit code 0" 0 "$(exit_code "$pid")"
+    check "取消 ends the wizard with exit code 0" 0 "$(exit_code_after "$pid" click "$WIZARD_CAPTION" text:取消)"
     check "取消 removes the four package files, the icon's copy with them" "" "$(folder_names "$out")"
     check "nothing on the disc changed" "$before" "$(disc_tree)"
 }
@@ -138,8 +144,7 @@ disc_package() {
         press 下一步
     done
     check "the entries made: Finished" "预览 完成" "$(wizard text id:14) $(wizard text id:15)"
-    press 完成
-    check "完成 ends the wizard with exit code 0" 0 "$(exit_code "$pid")"
+    check "完成 ends the wizard with exit code 0" 0 "$(exit_code_after "$pid" click "$WIZARD_CAPTION" text:完成)"
 }
 
 # A menu made by the wizard from a disc, burnt to the root of a CD and started
@@ -184,15 +189,13 @@ case_disc_menu() {
     check "E, a path that names nothing: the message" "菜单路径指向有误！文件打开失败！" "${box#*$'\n'}"
     check "the menu stays" "$DISC_TITLE" "$(vyrdrive -t 0 caption "$DISC_TITLE" 2>&1)"
 
-    vyrdrive key "$DISC_TITLE" ESCAPE
-    check "Esc ends the player with exit code 0" 0 "$(exit_code "$pid")"
+    check "Esc ends the player with exit code 0" 0 "$(exit_code_after "$pid" key "$DISC_TITLE" ESCAPE)"
 
     # its own name is the one the disc gives it, whatever it was started as
     pid=$(start_from_disc vyrrun.exe)
     check "started as E:\\vyrrun.exe: no message box" "" "$(message_boxes - "$DISC_TITLE")"
     need_window "$DISC_TITLE" "$dir" "the menu window opens"
-    vyrdrive key "$DISC_TITLE" ESCAPE
-    check "Esc ends the player with exit code 0" 0 "$(exit_code "$pid")"
+    check "Esc ends the player with exit code 0" 0 "$(exit_code_after "$pid" key "$DISC_TITLE" ESCAPE)"
     check "nothing on the disc changed" "$before" "$(disc_tree)"
 }
 
@@ -213,7 +216,7 @@ iso_files() {
 # Joliet nor Rock Ridge): every name in upper case. Autoplay starts
 # VYRrun.exe, which the file system calls VYRRUN.EXE: the own-name message.
 case_disc_iso_names() {
-    local dir=$1 package=$E2E_WORK/disc_menu/光盘 open pid box
+    local dir=$1 package=$E2E_WORK/disc_menu/光盘 open pid ended
     need "the disc menu case has left its package" test -f "$package/VYRrun.shi"
     genisoimage -quiet -o "$dir/disc.iso" "$package"
     mkdir -p "$dir/iso"
@@ -223,7 +226,8 @@ case_disc_iso_names() {
     burn "$dir/iso"
     open=$(sed -n 's/^OPEN=//p' "$DISC_DIR/AUTORUN.INF" | tr -d '\r')
     pid=$(start_from_disc "$open")
-    box=$(vyrdrive msgbox-ok "$PATIENCE_MS" "$BOX_CAPTION" || true)
-    check "E:\\$open, on the disc VYRRUN.EXE: the own-name message" "主程序文件名错误！请更改为VYRrun.exe！" "${box#*$'\n'}"
-    check "then the player ends with exit code 0" 0 "$(exit_code "$pid")"
+    # the box's caption and text, then the exit code of the player, which OK ends
+    ended=$(vyrdrive expect-exit "$pid" "$PATIENCE_MS" msgbox-ok "$PATIENCE_MS" "$BOX_CAPTION" || true)
+    check "E:\\$open, on the disc VYRRUN.EXE: the own-name message" "主程序文件名错误！请更改为VYRrun.exe！" "$(sed -n 2p <<<"$ended")"
+    check "then the player ends with exit code 0" 0 "$(sed -n 3p <<<"$ended")"
 }
