@@ -21,6 +21,10 @@ struct FileDialogSpec {
 // and the full path when the user confirms a file.
 bool chooseFile(const FileDialogSpec& dialog, Text& path);
 
+// The save-file dialog, opening with the proposed full path; it asks before
+// replacing a file. True and the full path when the user confirms a name.
+bool chooseSaveFile(const FileDialogSpec& dialog, const Text& proposed, Text& path);
+
 // The shell's "open" with no parameters and a normally shown window; does
 // not wait and does not report.
 void shellOpen(const Text& target);
@@ -35,6 +39,18 @@ int screenHeight();
 // A message box with an OK button and the exclamation icon, no owner, modal
 // to the program; returns when it is dismissed.
 void showMessage(const Text& text, const Text& caption);
+
+// A message box with OK and Cancel buttons and the exclamation icon, modal to
+// the program; true for OK.
+bool askOkOrCancel(const Text& text, const Text& caption);
+
+// A small window over the program's with a progress bar and a Cancel button,
+// while the program's own window takes no input.
+void showProgress(const Text& caption);
+// Moves the bar to the share done, in thousandths; windows repaint and the
+// user may press Cancel meanwhile. False once the user has cancelled.
+bool advanceProgress(int thousandths);
+void closeProgress();
 
 // Ends the program at once with the exit code.
 void endProgram(int exitCode);

@@ -132,7 +132,7 @@ void backToLastItem() {
     setHeight(promptLabel, 32);
     setText(nextButton, "下一步");
     setText(cancelButton, "取消");
-    hide({linkLabel});
+    hide({linkLabel, imageButton});
     show({mainEdit, secondEdit, hotkeyEdit, titleCaption, pathCaption, hotkeyCaption, browseButton});
     restoreItem(wizard.currentItem);
 }

@@ -42,7 +42,11 @@ void put32Both(std::string& at, size_t offset, std::uint32_t value) {
     put32(at, offset + 4, value, true);
 }
 
-void putBytes(std::string& at, size_t offset, const std::string& bytes) { at.replace(offset, bytes.size(), bytes); }
+void putBytes(std::string& at, size_t offset, const char* bytes, size_t size) {
+    for (size_t i = 0; i < size; ++i) at[offset + i] = bytes[i];
+}
+
+void putBytes(std::string& at, size_t offset, const std::string& bytes) { putBytes(at, offset, bytes.data(), bytes.size()); }
 
 struct Moment {
     std::uint32_t year, month, day, hour, minute, second, hundredths;
@@ -144,7 +148,7 @@ public:
                 sector += names.directorySize[static_cast<size_t>(folder)] / sectorSize;
             }
         ImageLayout layout;
-        layout.head.assign(static_cast<size_t>(sector) * sectorSize, '\0');
+        layout.head = std::string(static_cast<size_t>(sector) * sectorSize, '\0');
         fileSector_.resize(tree_.entries.size());
         for (size_t i = 0; i < tree_.entries.size(); ++i) {
             const ImageEntry& entry = tree_.entries[i];
@@ -161,7 +165,7 @@ public:
         }
         // The set terminator.
         layout.head[18 * sectorSize] = static_cast<char>(255);
-        layout.head.replace(18 * sectorSize + 1, 6, "CD001\x01", 6);
+        putBytes(layout.head, 18 * sectorSize + 1, "CD001\x01", 6);
         return layout;
     }
 
@@ -174,6 +178,30 @@ private:
 
     const ImageEntry& entry(int index) const { return tree_.entries[static_cast<size_t>(index)]; }
 
+    // The names a folder's entries take in one tree.
+    std::vector<std::string> entryNames(Tree which, const std::vector<int>& children) const {
+        std::vector<Text> given(children.size());
+        std::vector<bool> folders(children.size());
+        for (size_t c = 0; c < children.size(); ++c) {
+            given[c] = entry(children[c]).name;
+            folders[c] = entry(children[c]).folder;
+        }
+        if (which == Primary) return primaryNames(given, folders);
+        return jolietNames(given);
+    }
+
+    // A file's identifier carries the version number ";1", in the tree's characters.
+    void setIdentifier(NameTree& names, Tree which, int index, const std::string& name) const {
+        const size_t at = static_cast<size_t>(index);
+        if (which == Primary) {
+            names.sortKey[at] = primarySortKey(name);
+            names.identifier[at] = entry(index).folder ? name : name + ";1";
+        } else {
+            names.sortKey[at] = name;
+            names.identifier[at] = entry(index).folder ? name : name + std::string("\0;\0001", 4);
+        }
+    }
+
     void nameTree(Tree which) {
         NameTree& names = trees_[which];
         const size_t count = tree_.entries.size();
@@ -184,19 +212,8 @@ private:
         names.directorySize.resize(count);
         for (size_t i = 0; i < count; ++i) {
             const std::vector<int>& children = tree_.entries[i].children;
-            std::vector<Text> given(children.size());
-            std::vector<bool> folders(children.size());
-            for (size_t c = 0; c < children.size(); ++c) {
-                given[c] = entry(children[c]).name;
-                folders[c] = entry(children[c]).folder;
-            }
-            const std::vector<std::string> made = which == Primary ? primaryNames(given, folders) : jolietNames(given);
-            for (size_t c = 0; c < children.size(); ++c) {
-                const size_t child = static_cast<size_t>(children[c]);
-                names.sortKey[child] = which == Primary ? primarySortKey(made[c]) : made[c];
-                const std::string version = which == Primary ? ";1" : std::string("\0;\0001", 4);
-                names.identifier[child] = folders[c] ? made[c] : made[c] + version;
-            }
+            const std::vector<std::string> made = entryNames(which, children);
+            for (size_t c = 0; c < children.size(); ++c) setIdentifier(names, which, children[c], made[c]);
             names.order[i] = sortedByKey(children, names.sortKey);
         }
         // Path table order: by depth, then by parent, then by name.
@@ -218,8 +235,8 @@ private:
 
     // Level 1 names sort by name part, then extension, each filled with spaces.
     static std::string primarySortKey(const Text& name) {
-        const size_t dot = name.find('.');
-        Text base = name.substr(0, dot), extension = dot == Text::npos ? Text() : name.substr(dot + 1);
+        const size_t dot = name.rfind('.');
+        Text base = name.substr(0, dot), extension = dot < name.size() ? name.substr(dot + 1) : Text();
         base.resize(8, ' ');
         extension.resize(3, ' ');
         return base + extension;
@@ -273,7 +290,7 @@ private:
     static std::string field(Tree which, const std::string& value, size_t length) {
         std::string filled(length, ' ');
         for (size_t i = 0; which == Joliet && i < length; i += 2) filled[i] = '\0';
-        filled.replace(0, value.size() < length ? value.size() : length, value, 0, length);
+        putBytes(filled, 0, value.data(), value.size() < length ? value.size() : length);
         return filled;
     }
 
@@ -281,12 +298,12 @@ private:
         const NameTree& names = trees_[which];
         std::string d(sectorSize, '\0');
         d[0] = which == Primary ? 1 : 2;
-        d.replace(1, 6, "CD001\x01", 6);
+        putBytes(d, 1, "CD001\x01", 6);
         putBytes(d, 8, field(which, "", 32));
         putBytes(d, 40, field(which, which == Primary ? primaryVolumeLabel(title_) : jolietVolumeLabel(title_), 32));
         put32Both(d, 80, totalSectors);
         // UCS-2 level 3.
-        if (which == Joliet) d.replace(88, 3, "%/E");
+        if (which == Joliet) putBytes(d, 88, "%/E", 3);
         put16Both(d, 120, 1);
         put16Both(d, 124, 1);
         put16Both(d, 128, sectorSize);

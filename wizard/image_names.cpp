@@ -30,31 +30,19 @@ struct Split {
 
 Split levelOneSplit(const Text& name, bool folder) {
     const size_t dot = name.rfind('.');
-    if (folder || dot == Text::npos || dot == 0) return {levelOneCharacters(name, 0, textLength(name)).substr(0, 8), ""};
+    if (folder || dot >= name.size() || dot == 0) return {levelOneCharacters(name, 0, textLength(name)).substr(0, 8), ""};
     return {levelOneCharacters(name, 0, static_cast<int>(dot)).substr(0, 8),
             levelOneCharacters(name, static_cast<int>(dot) + 1, textLength(name)).substr(0, 3)};
 }
 
 Text joined(const Split& split) { return split.extension.empty() ? split.base : joinText(split.base, ".", split.extension); }
 
-bool contains(const std::vector<Text>& taken, const Text& name) {
-    for (const Text& other : taken)
+// The names given so far lie in a list as long as the folder's, empty where
+// none is given yet (no name is empty).
+bool isTaken(const std::vector<Text>& given, const Text& name) {
+    for (const Text& other : given)
         if (other == name) return true;
     return false;
-}
-
-// The first of base<mark>1, base<mark>2… (the base cut to make room) that is not taken.
-template <typename Name>
-Name uniqueName(const Name& base, char mark, const Name& extension, size_t limit, const std::vector<Name>& taken,
-                bool (*isTaken)(const std::vector<Name>&, const Name&)) {
-    for (std::uint32_t n = 1;; ++n) {
-        Name suffix;
-        suffix.push_back(static_cast<typename Name::value_type>(mark));
-        for (const char digit : integerToText(static_cast<std::int32_t>(n))) suffix.push_back(static_cast<typename Name::value_type>(digit));
-        const size_t room = limit - extension.size() - suffix.size();
-        Name candidate = base.substr(0, room) + suffix + extension;
-        if (!isTaken(taken, candidate)) return candidate;
-    }
 }
 
 // Unit strings compared as Windows compares names: ASCII letters without case.
@@ -67,10 +55,23 @@ bool sameUnitsIgnoringCase(const Units& a, const Units& b) {
     return true;
 }
 
-bool containsUnits(const std::vector<Units>& taken, const Units& name) {
-    for (const Units& other : taken)
+bool isTaken(const std::vector<Units>& given, const Units& name) {
+    for (const Units& other : given)
         if (sameUnitsIgnoringCase(other, name)) return true;
     return false;
+}
+
+// The first of base<mark>1, base<mark>2… (the base cut to make room) that is not taken.
+template <typename Name>
+Name uniqueName(const Name& base, char mark, const Name& extension, size_t limit, const std::vector<Name>& given) {
+    for (std::uint32_t n = 1;; ++n) {
+        Name suffix;
+        suffix.push_back(static_cast<typename Name::value_type>(mark));
+        for (const char digit : integerToText(static_cast<std::int32_t>(n))) suffix.push_back(static_cast<typename Name::value_type>(digit));
+        const size_t room = limit - extension.size() - suffix.size();
+        Name candidate = base.substr(0, room) + suffix + extension;
+        if (!isTaken(given, candidate)) return candidate;
+    }
 }
 
 bool forbiddenInJoliet(char16_t unit) {
@@ -113,17 +114,17 @@ Units jolietUnits(const Text& name) {
 
 Units extensionOf(const Units& units) {
     const size_t dot = units.rfind(u'.');
-    return dot == Units::npos || dot == 0 ? Units() : units.substr(dot);
+    return dot >= units.size() || dot == 0 ? Units() : units.substr(dot);
 }
 
 }  // namespace
 
 std::vector<Text> primaryNames(const std::vector<Text>& names, const std::vector<bool>& folders) {
     std::vector<Text> result(names.size());
-    std::vector<Text> taken;
     // Names already level 1 but for their case keep their form; the others
     // give way to them.
-    for (const bool natural : {true, false}) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool natural = pass == 0;
         for (size_t i = 0; i < names.size(); ++i) {
             const Split split = levelOneSplit(names[i], folders[i]);
             Text upperName;
@@ -131,11 +132,10 @@ std::vector<Text> primaryNames(const std::vector<Text>& names, const std::vector
             if ((joined(split) == upperName) != natural) continue;
             const Split usable = split.base.empty() ? Split{"_", split.extension} : split;
             Text name = joined(usable);
-            if (contains(taken, name)) {
+            if (isTaken(result, name)) {
                 const Text extension = usable.extension.empty() ? Text() : joinText(".", usable.extension);
-                name = uniqueName<Text>(usable.base, '_', extension, 8 + extension.size(), taken, contains);
+                name = uniqueName<Text>(usable.base, '_', extension, 8 + extension.size(), result);
             }
-            taken.push_back(name);
             result[i] = name;
         }
     }
@@ -152,10 +152,10 @@ JolietFit jolietFit(const Text& name) {
 }
 
 std::vector<std::string> jolietNames(const std::vector<Text>& names) {
-    std::vector<std::string> result(names.size());
-    std::vector<Units> taken;
+    std::vector<Units> given(names.size());
     // Exact names first: a name that had to change gives way to them.
-    for (const bool exact : {true, false}) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool exact = pass == 0;
         for (size_t i = 0; i < names.size(); ++i) {
             if ((jolietFit(names[i]) == JolietFit::Exact) != exact) continue;
             Units units = jolietUnits(names[i]);
@@ -164,12 +164,13 @@ std::vector<std::string> jolietNames(const std::vector<Text>& names) {
             const Units base = units.substr(0, units.size() - extension.size());
             if (units.size() > static_cast<size_t>(jolietNameLimit))
                 units = base.substr(0, static_cast<size_t>(jolietNameLimit) - extension.size()) + extension;
-            if (!exact && containsUnits(taken, units))
-                units = uniqueName<Units>(base, '~', extension, static_cast<size_t>(jolietNameLimit), taken, containsUnits);
-            taken.push_back(units);
-            result[i] = bigEndianOf(units);
+            if (!exact && isTaken(given, units))
+                units = uniqueName<Units>(base, '~', extension, static_cast<size_t>(jolietNameLimit), given);
+            given[i] = units;
         }
     }
+    std::vector<std::string> result(names.size());
+    for (size_t i = 0; i < names.size(); ++i) result[i] = bigEndianOf(given[i]);
     return result;
 }
 

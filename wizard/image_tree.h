@@ -21,7 +21,7 @@ struct ImageEntry {
 
 struct ImageTree {
     std::vector<ImageEntry> entries;  // the folder itself first, each folder before its entries
-    std::vector<Text> unlisted;       // folders that could not be listed
+    std::vector<int> unlisted;        // folders that could not be listed
 };
 
 ImageTree listImageTree(const Text& folder);

@@ -7,13 +7,10 @@
 
 #include "wizard/image_tree.h"
 
-// Told how far the writing has come; answers false to stop it.
-class ImageProgress {
-public:
-    virtual bool advance(std::uint64_t written, std::uint64_t total) = 0;
-
-protected:
-    ~ImageProgress() = default;
+// Told how far the writing has come, with its context; answers false to stop it.
+struct ImageProgress {
+    bool (*advance)(void* context, std::uint64_t written, std::uint64_t total);
+    void* context;
 };
 
 enum class ImageOutcome {
@@ -32,4 +29,4 @@ struct ImageResult {
 };
 
 // Anything but Written leaves no image file behind.
-ImageResult writeDiscImage(const ImageTree& tree, const Text& title, const Text& imagePath, ImageProgress& progress);
+ImageResult writeDiscImage(const ImageTree& tree, const Text& title, const Text& imagePath, const ImageProgress& progress);

@@ -155,7 +155,7 @@ void enterFinished() {
     enter(WizardStep::Finished);
     setHeight(promptLabel, 112);
     showPrompt(WizardStep::Finished);
-    show({linkLabel});
+    show({linkLabel, imageButton});
     hide({titleCaption, pathCaption, hotkeyCaption, mainEdit, secondEdit, hotkeyEdit, browseButton});
     setText(nextButton, "预览");
     setText(cancelButton, "完成");

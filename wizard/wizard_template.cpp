@@ -38,6 +38,8 @@ const ControlSpec controls[] = {
     control(backButton, ControlKind::Button, 24, 128, 64, 32, "上一步", false, true),
     control(nextButton, ControlKind::Button, 104, 128, 64, 32, "确定", true, true),
     control(cancelButton, ControlKind::Button, 184, 128, 64, 32, "取消", true, true),
+    // Finished only: right of the closing text's last lines, clear of the link's text.
+    control(imageButton, ControlKind::Button, 184, 52, 80, 24, "制作映像", false, true),
 };
 
 void onButtonClicked(platform::ControlId button) {
@@ -46,6 +48,7 @@ void onButtonClicked(platform::ControlId button) {
         case backButton: onBackClicked(); break;
         case browseButton: onBrowseClicked(); break;
         case cancelButton: onCancelClicked(); break;
+        case imageButton: onImageClicked(); break;
     }
 }
 

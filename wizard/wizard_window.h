@@ -22,6 +22,7 @@ enum WizardControl : platform::ControlId {
     backButton,
     nextButton,
     cancelButton,
+    imageButton,
 };
 
 enum class WizardStep {
@@ -60,4 +61,5 @@ void onHotkeyKeyReleased(int keyCode);
 void onFontListSelected();
 void onLinkPressed();
 void onCancelClicked();
+void onImageClicked();
 void onWindowDestroying();

@@ -46,12 +46,24 @@ struct Desktop {
     // "" (cancel) and the file dialog cancels when none is left.
     std::vector<Text> folderAnswers;
     std::vector<std::optional<Text>> fileAnswers;
+    // The save dialog cancels when no answer is left; an OK-or-Cancel box
+    // answers OK (true) when none is left.
+    std::vector<std::optional<Text>> saveAnswers;
+    std::vector<bool> okAnswers;
+    // The user presses the progress window's Cancel as it reports this many
+    // times (from 1); 0: never.
+    int cancelAtReport = 0;
     // What the program did.
     std::vector<Text> folderPrompts;
     std::vector<FileDialogSpec> fileDialogs;
     std::vector<Text> fileDialogStartNames;
     std::vector<Text> shellOpens;
     std::vector<Message> messages;
+    std::vector<Text> proposedSaveNames;
+    std::vector<Message> questions;  // OK-or-Cancel boxes
+    std::vector<Text> progressCaptions;
+    std::vector<int> progressReports;  // thousandths
+    bool progressShown = false;
     std::optional<int> exitCode;  // set when the program has ended
     bool windowDestroyed = false;
 };

@@ -200,6 +200,38 @@ bool chooseFile(const FileDialogSpec& dialog, Text& path) {
     return true;
 }
 
+bool chooseSaveFile(const FileDialogSpec& dialog, const Text& proposed, Text& path) {
+    desktop().fileDialogs.push_back(dialog);
+    desktop().proposedSaveNames.push_back(proposed);
+    auto& answers = desktop().saveAnswers;
+    if (answers.empty()) return false;
+    const std::optional<Text> answer = answers.front();
+    answers.erase(answers.begin());
+    if (answer) path = *answer;
+    return answer.has_value();
+}
+
+bool askOkOrCancel(const Text& text, const Text& caption) {
+    desktop().questions.push_back({text, caption});
+    auto& answers = desktop().okAnswers;
+    if (answers.empty()) return true;
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
+void showProgress(const Text& caption) {
+    desktop().progressCaptions.push_back(caption);
+    desktop().progressShown = true;
+}
+
+bool advanceProgress(int thousandths) {
+    desktop().progressReports.push_back(thousandths);
+    return static_cast<int>(desktop().progressReports.size()) != desktop().cancelAtReport;
+}
+
+void closeProgress() { desktop().progressShown = false; }
+
 void shellOpen(const Text& target) { desktop().shellOpens.push_back(target); }
 std::vector<Text> fontFamilies() { return desktop().fontFamilies; }
 int screenWidth() { return desktop().screenWidth; }

@@ -1,5 +1,5 @@
-// The folder browser and the open-file dialog on Win32; only the wizard
-// asks for them.
+// The folder browser and the open and save dialogs on Win32; only the
+// wizard asks for them.
 
 #include <windows.h>
 #include <commdlg.h>
@@ -27,30 +27,53 @@ Text browseForFolder(const Text& prompt) {
     return inFileSystem ? fromWide(path) : Text();
 }
 
-bool chooseFile(const FileDialogSpec& dialog, Text& path) {
-    static std::wstring lastChosen;
+namespace {
+
+// The filter as Windows wants it: description, null, pattern, double null.
+std::wstring filterOf(const FileDialogSpec& dialog) {
     std::wstring filter = toWide(dialog.filterName);
     filter.push_back(L'\0');
     filter += toWide(dialog.filterPattern);
     filter.push_back(L'\0');
+    return filter;  // ends with the string's own terminator: a double null
+}
+
+// Runs the open or the save dialog on the name in the buffer; true and the
+// full path when the user confirms one.
+bool runFileDialog(const FileDialogSpec& dialog, wchar_t (&name)[MAX_PATH], bool saving, Text& path) {
+    const std::wstring filter = filterOf(dialog);
     const std::wstring title = toWide(dialog.title);
     const std::wstring extension = toWide(dialog.defaultExtension);
-    wchar_t name[MAX_PATH] = {};
-    lastChosen.copy(name, MAX_PATH - 1);
-    OPENFILENAMEW open = {};
-    open.lStructSize = sizeof open;
-    open.hwndOwner = win32::programWindow();
-    open.lpstrFilter = filter.c_str();  // ends with the string's own terminator: a double null
-    open.lpstrFile = name;
-    open.nMaxFile = MAX_PATH;
-    open.lpstrTitle = title.c_str();
-    open.lpstrDefExt = extension.c_str();
+    OPENFILENAMEW file = {};
+    file.lStructSize = sizeof file;
+    file.hwndOwner = win32::programWindow();
+    file.lpstrFilter = filter.c_str();
+    file.lpstrFile = name;
+    file.nMaxFile = MAX_PATH;
+    file.lpstrTitle = title.c_str();
+    file.lpstrDefExt = extension.c_str();
     // The current folder stays the program's, against which relative names resolve.
-    open.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&open)) return false;
-    lastChosen = name;
+    file.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (saving ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : 0);
+    if (!(saving ? GetSaveFileNameW(&file) : GetOpenFileNameW(&file))) return false;
     path = fromWide(name);
     return true;
+}
+
+}  // namespace
+
+bool chooseFile(const FileDialogSpec& dialog, Text& path) {
+    static std::wstring lastChosen;
+    wchar_t name[MAX_PATH] = {};
+    lastChosen.copy(name, MAX_PATH - 1);
+    if (!runFileDialog(dialog, name, false, path)) return false;
+    lastChosen = name;
+    return true;
+}
+
+bool chooseSaveFile(const FileDialogSpec& dialog, const Text& proposed, Text& path) {
+    wchar_t name[MAX_PATH] = {};
+    toWide(proposed).copy(name, MAX_PATH - 1);
+    return runFileDialog(dialog, name, true, path);
 }
 
 }  // namespace platform

@@ -32,7 +32,10 @@ bool listFolder(const Text& folder, std::vector<FolderEntry>& entries) {
         const Text name = fromWide(found.cFileName);
         const bool folderEntry = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         const std::uint64_t size = static_cast<std::uint64_t>(found.nFileSizeHigh) << 32 | found.nFileSizeLow;
-        entries.push_back({name, folderEntry, toWide(name) == wide, folderEntry ? 0 : size, timeOf(found.ftLastWriteTime)});
+        // Made in place: GCC's link-time optimisation for this target fails on
+        // moving records that hold texts into a growing vector.
+        entries.resize(entries.size() + 1);
+        entries.back() = {name, folderEntry, toWide(name) == wide, folderEntry ? 0 : size, timeOf(found.ftLastWriteTime)};
     } while (FindNextFileW(search, &found));
     const bool complete = GetLastError() == ERROR_NO_MORE_FILES;
     FindClose(search);

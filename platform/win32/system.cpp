@@ -25,6 +25,10 @@ void showMessage(const Text& text, const Text& caption) {
     MessageBoxW(nullptr, toWide(text).c_str(), toWide(caption).c_str(), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
 }
 
+bool askOkOrCancel(const Text& text, const Text& caption) {
+    return MessageBoxW(nullptr, toWide(text).c_str(), toWide(caption).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION | MB_TASKMODAL) == IDOK;
+}
+
 void endProgram(int exitCode) { ExitProcess(static_cast<UINT>(exitCode)); }
 
 }  // namespace platform

@@ -24,18 +24,18 @@ namespace {
 
 // Goes on to the end, or answers false at the report numbered stopAt (from
 // 1), first doing what the test asked to happen meanwhile.
-class RecordedProgress : public ImageProgress {
-public:
+struct RecordedProgress {
     int stopAt = 0;
     std::function<void()> meanwhile;
     std::vector<std::uint64_t> written;
     std::uint64_t total = 0;
 
-    bool advance(std::uint64_t done, std::uint64_t all) override {
-        written.push_back(done);
-        total = all;
-        if (written.size() == 1 && meanwhile) meanwhile();
-        return static_cast<int>(written.size()) != stopAt;
+    static bool advance(void* context, std::uint64_t done, std::uint64_t all) {
+        RecordedProgress& self = *static_cast<RecordedProgress*>(context);
+        self.written.push_back(done);
+        self.total = all;
+        if (self.written.size() == 1 && self.meanwhile) self.meanwhile();
+        return static_cast<int>(self.written.size()) != self.stopAt;
     }
 };
 
@@ -59,7 +59,7 @@ public:
     }
 
     ImageResult write(const Text& title, RecordedProgress& progress) const {
-        return writeDiscImage(listImageTree(folder), title, image, progress);
+        return writeDiscImage(listImageTree(folder), title, image, {RecordedProgress::advance, &progress});
     }
 
     // Every reader extracts what the folder holds, byte for byte.
