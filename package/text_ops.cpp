@@ -15,6 +15,24 @@ Text rightPart(const Text& t, int n) {
 
 bool sameText(const Text& a, const Text& b) { return a == b; }
 
+static char foldedLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool samePath(const Text& a, const Text& b) {
+    if (a.size() != b.size()) return false;
+    for (int i = 0; i < textLength(a);) {
+        const int width = charWidthAt(a, i);
+        if (width != charWidthAt(b, i)) return false;
+        if (width == 2) {
+            if (a.compare(static_cast<size_t>(i), 2, b, static_cast<size_t>(i), 2) != 0) return false;
+            i += 2;
+            continue;
+        }
+        if (foldedLetter(a[static_cast<size_t>(i)]) != foldedLetter(b[static_cast<size_t>(i)])) return false;
+        ++i;
+    }
+    return true;
+}
+
 Text charFromCode(int code) {
     if (code <= 0 || code > 255) return Text();
     return Text(1, static_cast<char>(code));

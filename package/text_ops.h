@@ -12,6 +12,10 @@ int textLength(const Text& t);
 Text leftPart(const Text& t, int n);
 Text rightPart(const Text& t, int n);
 bool sameText(const Text& a, const Text& b);
+// Whether two paths are spelt alike as Windows compares names: ASCII letters
+// without regard to case, a double-byte character byte for byte (a trail
+// byte that happens to be a letter is never folded).
+bool samePath(const Text& a, const Text& b);
 
 template <typename... Parts>
 Text joinText(const Parts&... parts) {

@@ -35,6 +35,28 @@ TEST(Texts, JoinAndCompareAreByteWise) {
     EXPECT_FALSE(sameText("f1", "F1"));
 }
 
+TEST(Texts, PathsCompareAsWindowsComparesNames) {
+    const struct {
+        Text a, b;
+        bool same;
+    } cases[] = {
+        {"Z:\\tmp\\disc", "z:\\TMP\\Disc", true},
+        {"C:\\光盘\\out", "c:\\光盘\\OUT", true},
+        {"C:\\光盘", "C:\\光碟", false},
+        // 癆 and 癮 differ only in a trail byte that reads as "A" or "a".
+        {"C:\\癆", "C:\\癮", false},
+        {"C:\\癆", "c:\\癆", true},
+        {"C:\\out", "C:\\out\\", false},
+        {"", "", true},
+        {"\xBD", "\xBD", true},
+        {"[", "{", false},  // 0x5B and 0x7B are no letters
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(samePath(c.a, c.b), c.same) << c.a << " | " << c.b;
+        EXPECT_EQ(samePath(c.b, c.a), c.same) << c.b << " | " << c.a;
+    }
+}
+
 TEST(Texts, CharFromCodeGivesTheLoneByte) {
     EXPECT_EQ(charFromCode(65), "A");
     EXPECT_EQ(charFromCode(0), "");

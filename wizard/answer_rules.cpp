@@ -9,7 +9,7 @@ bool isPositiveIntegerText(const Text& t) {
 
 Text storedItemPath(const Text& path, const Text& outputFolder) {
     const int folderLength = textLength(outputFolder);
-    if (!sameText(leftPart(path, folderLength), outputFolder) || !fileExists(path)) return Text();
+    if (!samePath(leftPart(path, folderLength), outputFolder) || !fileExists(path)) return Text();
     return rightPart(path, textLength(path) - folderLength);
 }
 

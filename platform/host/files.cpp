@@ -57,17 +57,11 @@ struct Resolved {
     Text name;        // the last name; empty when the path ends in "\"
 };
 
-bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The entry of a folder that a name names, whatever its letter case.
 fs::path entryFor(const fs::path& folder, const Text& name) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (sameNameIgnoringCase(entry.path().filename().string(), name)) return entry.path();
+        if (samePath(entry.path().filename().string(), name)) return entry.path();
     return folder / name;
 }
 

@@ -302,7 +302,9 @@ const PathCase pathCases[] = {
     {"MissingFileInside", "C:\\sandbox\\out", "C:\\sandbox\\out\\gone.txt", ""},
     {"FileOutside", "C:\\sandbox\\out", "C:\\sandbox\\other.txt", ""},
     {"Empty", "C:\\sandbox\\out", "", ""},
-    {"OtherLetterCase", "C:\\sandbox\\out", "C:\\SANDBOX\\out\\setup.exe", ""},
+    // The folder's letters compare without regard to case, as Windows compares names.
+    {"OtherLetterCase", "C:\\sandbox\\out", "c:\\SANDBOX\\Out\\setup.exe", "\\setup.exe"},
+    {"OtherLetterCaseOfTheFolderTyped", "c:\\SANDBOX\\OUT", "C:\\sandbox\\out\\setup.exe", "\\setup.exe"},
     // The folder is compared byte for byte, not name by name.
     {"FileWhoseNameContinuesTheFolders", "C:\\sandbox\\out", "C:\\sandbox\\outside.txt", "side.txt"},
     {"FolderWithFinalBackslash", "C:\\sandbox\\out\\", "C:\\sandbox\\out\\setup.exe", "setup.exe"},
