@@ -23,6 +23,29 @@ ByteBlock settingsTemplateBlock();
 ByteBlock autoplayBlock();
 ByteBlock defaultIconBlock();
 
-void writePackageSkeleton(const Text& folder);
-void writePackageIcon(const Text& folder, const Text& chosenIcon);
+// The operations that write give the first package file they could not
+// write, or empty when each was written whole.
+Text writePackageSkeleton(const Text& folder);
+Text writePackageIcon(const Text& folder, const Text& chosenIcon);
 void removePackage(const Text& folder);
+
+// The first of the four package files missing from the folder; empty when
+// all are there.
+Text missingPackageFile(const Text& folder);
+
+// A folder's package files as they lay there before a run wrote any: each
+// file's bytes and attributes, or its absence.
+struct EarlierFile {
+    bool present = false;
+    bool unread = false;  // there, but held open where it could not be read
+    std::string bytes;
+    unsigned attributes = 0;
+};
+struct EarlierPackage {
+    Text folder;
+    EarlierFile files[4];  // player, settings, autoplay file, icon
+};
+EarlierPackage readEarlierPackage(const Text& folder);
+// Puts each package file back as it was: an earlier file with its bytes
+// and attributes, one that was not there deleted; an unread one is left.
+void restorePackage(const EarlierPackage& earlier);

@@ -30,10 +30,20 @@ bool createFile(const Text& path, std::string_view bytes, Sharing sharing);
 bool copyFile(const Text& from, const Text& to);
 // Takes the read-only, hidden and system attributes off a file.
 bool makeOrdinaryFile(const Text& path);
+// The read-only, hidden and system attributes a file carries; 0 for none,
+// or when there is no such file.
+unsigned fileAttributes(const Text& path);
+// Gives a file exactly these of the three attributes.
+bool setFileAttributes(const Text& path, unsigned attributes);
 bool deleteFile(const Text& path);
 // Makes one folder in an existing one. The wizard makes only its default
 // output folder this way; no other operation makes a folder.
 bool createFolder(const Text& path);
+// Removes a folder that holds nothing; fails for any other.
+bool removeFolder(const Text& path);
+// Whether the path names an existing folder, a drive's root included, with
+// or without a final "\".
+bool isFolder(const Text& path);
 // A directory search: the name of the first entry found, as the file system
 // spells it; empty when none is. Wildcards in the last name match as a
 // pattern, and a path ending in "\" finds nothing.

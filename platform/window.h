@@ -86,7 +86,7 @@ struct WindowEvents {
     void (*created)();
     void (*destroying)();
     void (*buttonClicked)(ControlId button);
-    void (*keyPressed)(int keyCode, int modifiers);        // anywhere in the window
+    void (*keyPressed)(ControlId control, int keyCode, int modifiers);  // in the control that has the focus, or theWindow
     void (*keyReleased)(ControlId control, int keyCode);  // in a control that has the focus
     void (*mousePressed)(ControlId control, int x, int y, int modifiers);  // left button
     void (*listSelected)(ControlId list);

@@ -32,5 +32,8 @@ static void onMenuMousePressed(ControlId control, int x, int y, int modifiers) {
     if (control == webAddressLabel) onWebAddressLabelPressed(x, y, modifiers);
 }
 
-const WindowEvents menuWindowEvents = {onMenuWindowCreated, nullptr, nullptr, onMenuKeyPressed, nullptr,
+// The menu window takes keys wherever they are pressed.
+static void onMenuWindowKeyPressed(ControlId, int keyCode, int modifiers) { onMenuKeyPressed(keyCode, modifiers); }
+
+const WindowEvents menuWindowEvents = {onMenuWindowCreated, nullptr, nullptr, onMenuWindowKeyPressed, nullptr,
                                        onMenuMousePressed, nullptr};

@@ -46,8 +46,9 @@ const WindowSpec testWindow = {"keys and lists", 300, 200, true, 0, controls, 4}
 // What the handlers heard, one line per event.
 std::vector<std::string> heard;
 
-void onKeyPressed(int keyCode, int modifiers) {
-    heard.push_back("pressed " + std::to_string(keyCode) + " with " + std::to_string(modifiers));
+void onKeyPressed(ControlId control, int keyCode, int modifiers) {
+    heard.push_back("pressed " + std::to_string(keyCode) + " in " + std::to_string(control) + " with " +
+                    std::to_string(modifiers));
 }
 void onKeyReleased(ControlId control, int keyCode) {
     heard.push_back("released " + std::to_string(keyCode) + " in " + std::to_string(control));
@@ -72,22 +73,22 @@ struct KeyCase {
 };
 
 const KeyCase keyCases[] = {
-    {WM_KEYDOWN, keyBox, VK_NUMPAD7, {}, "pressed 55 with 0"},
+    {WM_KEYDOWN, keyBox, VK_NUMPAD7, {}, "pressed 55 in 1 with 0"},
     {WM_KEYUP, keyBox, VK_NUMPAD7, {}, "released 55 in 1"},
-    {WM_KEYDOWN, keyBox, VK_NUMPAD0, {}, "pressed 48 with 0"},
-    {WM_KEYDOWN, keyBox, VK_SUBTRACT, {}, "pressed 189 with 0"},
-    {WM_KEYDOWN, keyBox, VK_DECIMAL, {}, "pressed 190 with 0"},
+    {WM_KEYDOWN, keyBox, VK_NUMPAD0, {}, "pressed 48 in 1 with 0"},
+    {WM_KEYDOWN, keyBox, VK_SUBTRACT, {}, "pressed 189 in 1 with 0"},
+    {WM_KEYDOWN, keyBox, VK_DECIMAL, {}, "pressed 190 in 1 with 0"},
     {WM_KEYUP, keyBox, VK_DIVIDE, {}, "released 191 in 1"},
-    {WM_KEYDOWN, keyBox, VK_MULTIPLY, {}, "pressed 106 with 0"},
-    {WM_KEYDOWN, keyBox, 'A', {VK_CONTROL}, "pressed 65 with 1"},
-    {WM_KEYDOWN, keyBox, 'A', {VK_SHIFT, VK_MENU}, "pressed 65 with 6"},
-    {WM_KEYDOWN, keyBox, VK_CONTROL, {VK_CONTROL}, "pressed 17 with 0"},
-    {WM_KEYDOWN, keyBox, VK_SHIFT, {VK_CONTROL, VK_SHIFT}, "pressed 16 with 1"},
-    {WM_SYSKEYDOWN, theWindow, VK_F10, {}, "pressed 121 with 0"},
-    {WM_SYSKEYDOWN, keyBox, 'X', {VK_MENU}, "pressed 88 with 4"},
+    {WM_KEYDOWN, keyBox, VK_MULTIPLY, {}, "pressed 106 in 1 with 0"},
+    {WM_KEYDOWN, keyBox, 'A', {VK_CONTROL}, "pressed 65 in 1 with 1"},
+    {WM_KEYDOWN, keyBox, 'A', {VK_SHIFT, VK_MENU}, "pressed 65 in 1 with 6"},
+    {WM_KEYDOWN, keyBox, VK_CONTROL, {VK_CONTROL}, "pressed 17 in 1 with 0"},
+    {WM_KEYDOWN, keyBox, VK_SHIFT, {VK_CONTROL, VK_SHIFT}, "pressed 16 in 1 with 1"},
+    {WM_SYSKEYDOWN, theWindow, VK_F10, {}, "pressed 121 in 0 with 0"},
+    {WM_SYSKEYDOWN, keyBox, 'X', {VK_MENU}, "pressed 88 in 1 with 4"},
     {WM_SYSKEYUP, keyBox, VK_F10, {}, "released 121 in 1"},
-    {WM_KEYDOWN, keyBox, VK_PROCESSKEY, {}, "pressed 90 with 0", 'Z'},
-    {WM_KEYDOWN, keyBox, VK_PROCESSKEY, {VK_SHIFT}, "pressed 49 with 2", '1'},
+    {WM_KEYDOWN, keyBox, VK_PROCESSKEY, {}, "pressed 90 in 1 with 0", 'Z'},
+    {WM_KEYDOWN, keyBox, VK_PROCESSKEY, {VK_SHIFT}, "pressed 49 in 1 with 2", '1'},
     {WM_KEYUP, keyBox, VK_PROCESSKEY, {}, "released 83 in 1", 'S'},
 };
 

@@ -6,6 +6,7 @@
 #include "package/settings_file.h"
 #include "platform/files.h"
 #include "wizard/answer_rules.h"
+#include "wizard/prompts.h"
 #include "wizard/screen.h"
 #include "wizard/settings_lines.h"
 #include "wizard/wizard_window.h"
@@ -29,18 +30,26 @@ void defaultIfEmpty(ControlId edit, const char* fallback) {
 // A line of the basic settings: its key, then the value.
 Text basicLine(int line, const Text& value) { return joinText(Text(basicKeys[line - firstBasicLine]), value); }
 
-// The box names the output folder unless it is blank or names nothing; a
-// name ending in "\" is taken as typed.
+// The box names the output folder unless it is blank or names nothing, with
+// or without a final "\": a drive's root is taken when the drive is there.
 void acceptOutputFolder() {
     const Text typed = text(mainEdit);
-    if (!sameText(rightPart(typed, 1), "\\") && !fileExists(typed)) {
+    if (!fileExists(typed) && !isFolder(typed)) {
         const Text besideWizard = joinText(programFolder(), "\\VYRrunCD");
         setText(mainEdit, besideWizard);
         // The one folder the wizard makes: without it a run with every
         // default would write no package at all.
-        if (!fileExists(besideWizard)) createFolder(besideWizard);
+        if (!fileExists(besideWizard) && createFolder(besideWizard)) wizard.madeFolder = besideWizard;
     }
     wizard.outputFolder = text(mainEdit);
+}
+
+// The folder's package files as they were before this run first wrote there,
+// for a cancel to put back.
+void rememberEarlierPackage() {
+    for (const EarlierPackage& earlier : wizard.earlierPackages)
+        if (samePath(earlier.folder, wizard.outputFolder)) return;
+    wizard.earlierPackages.push_back(readEarlierPackage(wizard.outputFolder));
 }
 
 void fillFontList() {
@@ -66,7 +75,9 @@ void welcomeToTargetFolder() {
 void targetFolderToIconChoice() {
     enter(WizardStep::IconChoice);
     acceptOutputFolder();
-    writePackageSkeleton(wizard.outputFolder);
+    rememberEarlierPackage();
+    // The skeleton starts the package over, and with it what is reported.
+    wizard.unwrittenFile = writePackageSkeleton(wizard.outputFolder);
     empty({mainEdit});
     showPrompt(WizardStep::IconChoice);
     setHeight(promptLabel, 32);
@@ -76,7 +87,7 @@ void targetFolderToIconChoice() {
 
 void iconChoiceToWindowSize() {
     enter(WizardStep::WindowSize);
-    writePackageIcon(wizard.outputFolder, text(mainEdit));
+    noteUnwritten(writePackageIcon(wizard.outputFolder, text(mainEdit)));
     hide({browseButton});
     show({timesLabel, secondEdit});
     showPrompt(WizardStep::WindowSize);
@@ -154,7 +165,13 @@ void itemCountToItemEntry() {
 void enterFinished() {
     enter(WizardStep::Finished);
     setHeight(promptLabel, 112);
-    showPrompt(WizardStep::Finished);
+    // Success is told only of a package that is whole on the disk.
+    const Text unwritten =
+        wizard.unwrittenFile.empty() ? missingPackageFile(wizard.outputFolder) : wizard.unwrittenFile;
+    if (unwritten.empty())
+        showPrompt(WizardStep::Finished);
+    else
+        setText(promptLabel, unfinishedPrompt(unwritten));
     show({linkLabel, imageButton});
     hide({titleCaption, pathCaption, hotkeyCaption, mainEdit, secondEdit, hotkeyEdit, browseButton});
     setText(nextButton, "预览");

@@ -21,4 +21,9 @@ Text stepPrompt(WizardStep step) {
     return Text();
 }
 
+Text unfinishedPrompt(const Text& file) {
+    return joinText(Text("    光盘菜单没有写完整！无法写入文件："), file,
+                    "\r\n\r\n    请确认该目录可以写入、磁盘没有写满、文件没有被其他程序占用，然后单击【上一步】返回重做。");
+}
+
 Text itemPrompt(int item) { return joinText(Text("    请输入第"), integerToText(item), "个菜单的参数："); }

@@ -12,3 +12,5 @@ inline constexpr char welcomePrompt[] =
 // The prompt of any step but ItemEntry.
 Text stepPrompt(WizardStep step);
 Text itemPrompt(int item);
+// The Finished screen's text when a package file is missing or was not written.
+Text unfinishedPrompt(const Text& file);

@@ -9,7 +9,9 @@
 
 Text settingsPath() { return joinText(wizard.outputFolder, settingsSuffix); }
 
-void appendSettings(const LineList& lines) { appendLines(settingsPath(), lines); }
+void appendSettings(const LineList& lines) {
+    if (!appendLines(settingsPath(), lines)) noteUnwritten(settingsPath());
+}
 
 LineList readSettings() { return readAllLines(settingsPath(), OpenFor::ReadingAndWriting); }
 
@@ -18,5 +20,5 @@ void dropLastLines(const LineList& lines, int count, int firstLine) {
     if (!fileExists(settingsPath())) return;
     const int held = static_cast<int>(lines.size());
     const int kept = std::max(held - count, std::min(held, firstLine));
-    rewriteAllLines(settingsPath(), LineList(lines.begin(), lines.begin() + kept));
+    if (!rewriteAllLines(settingsPath(), LineList(lines.begin(), lines.begin() + kept))) noteUnwritten(settingsPath());
 }

@@ -3,6 +3,7 @@
 
 #include "package/menu_package.h"
 #include "package/settings_file.h"
+#include "platform/files.h"
 #include "wizard/wizard_window.h"
 
 using namespace platform;
@@ -26,16 +27,33 @@ void onBrowseClicked() {
     }
 }
 
+// A key counts only when pressed in the hotkey box too: the release of the
+// Tab, Enter or Alt+Tab that brought the focus there names nothing.
+void onKeyPressed(ControlId control, int keyCode) {
+    wizard.keysPressedInHotkeyBox.set(static_cast<size_t>(keyCode & 0xFF), control == hotkeyEdit);
+}
+
 // The key released last names the hotkey, whatever was typed before.
-void onHotkeyKeyReleased(int keyCode) { setText(hotkeyEdit, keyName(keyCode)); }
+void onHotkeyKeyReleased(int keyCode) {
+    const auto key = static_cast<size_t>(keyCode & 0xFF);
+    if (!wizard.keysPressedInHotkeyBox.test(key)) return;
+    wizard.keysPressedInHotkeyBox.reset(key);
+    setText(hotkeyEdit, keyName(keyCode));
+}
 
 void onFontListSelected() { setFontName(fontPreviewLabel, listText(fontCombo)); }
 
 void onLinkPressed() { shellOpen(headerAddress); }
 
-// Ends the program; an unfinished package goes with it.
+// Ends the program; an unfinished package goes with it, and the output
+// folder is left as it was before this run.
 void onCancelClicked() {
-    if (wizard.currentStep != WizardStep::Finished) removePackage(wizard.outputFolder);
+    if (wizard.currentStep != WizardStep::Finished) {
+        for (const EarlierPackage& earlier : wizard.earlierPackages)
+            if (samePath(earlier.folder, wizard.outputFolder)) restorePackage(earlier);
+        // A folder that the wizard made goes too, once nothing is left in it.
+        if (!wizard.madeFolder.empty()) removeFolder(wizard.madeFolder);
+    }
     endProgram(0);
 }
 

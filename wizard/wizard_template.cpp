@@ -52,6 +52,8 @@ void onButtonClicked(platform::ControlId button) {
     }
 }
 
+void onKeyPressedIn(platform::ControlId control, int keyCode, int) { onKeyPressed(control, keyCode); }
+
 void onKeyReleased(platform::ControlId control, int keyCode) {
     if (control == hotkeyEdit) onHotkeyKeyReleased(keyCode);
 }
@@ -69,7 +71,7 @@ void onListSelected(platform::ControlId list) {
 const platform::WindowSpec wizardWindow = {"VYR光盘自动播放菜单创建向导", 280, 200, true, 0, controls,
                                            sizeof controls / sizeof controls[0]};
 
-const platform::WindowEvents wizardEvents = {onWindowCreated, onWindowDestroying, onButtonClicked, nullptr,
+const platform::WindowEvents wizardEvents = {onWindowCreated, onWindowDestroying, onButtonClicked, onKeyPressedIn,
                                              onKeyReleased,   onMousePressed,     onListSelected};
 
 const platform::FileDialogSpec iconDialog = {"选择光盘图标", "图标(*.ICO)", "*.ico", "ico"};

@@ -2,6 +2,10 @@
 // The menu wizard: one window that asks its questions step by step and
 // writes the menu package into the output folder as the user goes on.
 
+#include <bitset>
+#include <vector>
+
+#include "package/menu_package.h"
 #include "package/text_ops.h"
 #include "platform/system.h"
 #include "platform/window.h"
@@ -46,8 +50,17 @@ struct WizardState {
     Text chosenFont;
     int itemCount = 0;
     int currentItem = 0;  // the item on screen at ItemEntry, from 1
+    // What the run must report or undo.
+    Text unwrittenFile;  // the first package file not written since the folder was accepted
+    Text madeFolder;     // the output folder the wizard made itself
+    std::vector<EarlierPackage> earlierPackages;  // each accepted folder as it was before
+    std::bitset<256> keysPressedInHotkeyBox;      // by key code, until released
 };
 extern WizardState wizard;
+
+// Remembers a package file that could not be written; the first one is named
+// on the Finished screen.
+void noteUnwritten(const Text& file);
 
 extern const platform::WindowSpec wizardWindow;
 extern const platform::WindowEvents wizardEvents;
@@ -57,6 +70,7 @@ void onWindowCreated();
 void onNextClicked();
 void onBackClicked();
 void onBrowseClicked();
+void onKeyPressed(platform::ControlId control, int keyCode);
 void onHotkeyKeyReleased(int keyCode);
 void onFontListSelected();
 void onLinkPressed();

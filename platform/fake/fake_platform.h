@@ -79,7 +79,7 @@ Control& control(ControlId id);
 // has gone ends with exit code 0 once the handler returns; a program that has
 // ended receives nothing.
 void click(ControlId button);
-void pressKey(unsigned virtualKey, int modifiers);
+void pressKey(unsigned virtualKey, int modifiers, ControlId control = theWindow);
 void releaseKey(ControlId control, unsigned virtualKey);
 void pressMouse(ControlId control, int x, int y, int modifiers);
 // The list's selection moves to the entry and the backend hears of it; the

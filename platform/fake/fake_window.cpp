@@ -57,9 +57,9 @@ void click(ControlId button) {
     });
 }
 
-void pressKey(unsigned virtualKey, int modifiers) {
-    deliver([virtualKey, modifiers] {
-        if (state().events.keyPressed) state().events.keyPressed(keyCodeOf(virtualKey), modifiers);
+void pressKey(unsigned virtualKey, int modifiers, ControlId control) {
+    deliver([virtualKey, modifiers, control] {
+        if (state().events.keyPressed) state().events.keyPressed(control, keyCodeOf(virtualKey), modifiers);
     });
 }
 

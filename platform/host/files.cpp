@@ -34,7 +34,7 @@ struct Holder {
     Sharing sharing;
 };
 std::multimap<fs::path, Holder> holders;
-std::map<fs::path, unsigned> fileAttributes;
+std::map<fs::path, unsigned> attributeTable;
 std::set<fs::path> readOnlyFolders;
 
 char driveKey(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
@@ -118,8 +118,8 @@ bool insideReadOnlyFolder(fs::path folder) {
 }
 
 unsigned attributesOf(const fs::path& file) {
-    const auto found = fileAttributes.find(file);
-    return found == fileAttributes.end() ? 0 : found->second;
+    const auto found = attributeTable.find(file);
+    return found == attributeTable.end() ? 0 : found->second;
 }
 
 // What one of the layer's own opens asks for, as CreateFile's access and
@@ -209,7 +209,7 @@ bool appendToExistingFile(const Text& path, std::string_view bytes) {
 bool createFile(const Text& path, std::string_view bytes, Sharing sharing) {
     const auto file = creatable(path, sharing, readOnlyAttribute | hiddenAttribute | systemAttribute);
     if (!file || !writeBytes(*file, bytes, std::ios::trunc)) return false;
-    fileAttributes.erase(*file);
+    attributeTable.erase(*file);
     return true;
 }
 
@@ -225,16 +225,31 @@ bool copyFile(const Text& from, const Text& to) {
     if (fs::equivalent(*source, *target, error)) return false;
     if (!fs::copy_file(*source, *target, fs::copy_options::overwrite_existing, error)) return false;
     if (const unsigned attributes = attributesOf(*source))
-        fileAttributes[*target] = attributes;
+        attributeTable[*target] = attributes;
     else
-        fileAttributes.erase(*target);
+        attributeTable.erase(*target);
     return true;
 }
 
 bool makeOrdinaryFile(const Text& path) {
     const auto file = existingFile(path);
     if (!file || insideReadOnlyFolder(file->parent_path())) return false;
-    fileAttributes.erase(*file);
+    attributeTable.erase(*file);
+    return true;
+}
+
+unsigned fileAttributes(const Text& path) {
+    const auto file = existingFile(path);
+    return file ? attributesOf(*file) : 0;
+}
+
+bool setFileAttributes(const Text& path, unsigned attributes) {
+    const auto file = existingFile(path);
+    if (!file || insideReadOnlyFolder(file->parent_path())) return false;
+    if (attributes)
+        attributeTable[*file] = attributes;
+    else
+        attributeTable.erase(*file);
     return true;
 }
 
@@ -242,7 +257,7 @@ bool deleteFile(const Text& path) {
     const auto file = openable(path, {false, false, true, Sharing::ReadWrite});
     std::error_code error;
     if (!file || !fs::remove(*file, error)) return false;
-    fileAttributes.erase(*file);
+    attributeTable.erase(*file);
     return true;
 }
 
@@ -251,6 +266,19 @@ bool createFolder(const Text& path) {
     if (!resolved || resolved->name.empty() || insideReadOnlyFolder(resolved->parent)) return false;
     std::error_code error;
     return fs::create_directory(entryFor(resolved->parent, resolved->name), error);
+}
+
+bool removeFolder(const Text& path) {
+    const auto resolved = resolve(path);
+    if (!resolved || resolved->name.empty() || insideReadOnlyFolder(resolved->parent)) return false;
+    const fs::path folder = entryFor(resolved->parent, resolved->name);
+    std::error_code error;
+    return fs::is_directory(folder) && fs::is_empty(folder, error) && fs::remove(folder, error);
+}
+
+bool isFolder(const Text& path) {
+    const auto resolved = resolve(path);
+    return resolved && (resolved->name.empty() || fs::is_directory(entryFor(resolved->parent, resolved->name)));
 }
 
 Text directorySearch(const Text& pattern) {
@@ -308,7 +336,7 @@ void holdOpen(const Text& path, platform::Access access, platform::Sharing shari
     holders.insert({hostPath(path), {access, sharing}});
 }
 
-void setAttributes(const Text& path, unsigned attributes) { fileAttributes[hostPath(path)] = attributes; }
+void setAttributes(const Text& path, unsigned attributes) { attributeTable[hostPath(path)] = attributes; }
 
 unsigned attributes(const Text& path) { return attributesOf(hostPath(path)); }
 
@@ -322,7 +350,7 @@ void releaseAll() {
     releaseHeldFiles();
     limitFreeSpace(UINTMAX_MAX);
     readOnlyFolders.clear();
-    fileAttributes.clear();
+    attributeTable.clear();
 }
 
 }  // namespace platform::host

@@ -30,6 +30,11 @@ Text directorySearch(const Text& pattern) {
     return fromWide(found.cFileName);
 }
 
+bool isFolder(const Text& path) {
+    const DWORD attributes = GetFileAttributesW(toWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 Text executablePath() {
     wchar_t path[MAX_PATH + 1];
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);

@@ -78,7 +78,7 @@ void deliverKey(UINT message, WPARAM virtualKey, LPARAM keyData, const Control* 
     if (!key) return;
     const int code = keyCodeOf(static_cast<unsigned>(key));
     const bool pressed = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-    if (pressed && events.keyPressed) events.keyPressed(code, modifierState(code));
+    if (pressed && events.keyPressed) events.keyPressed(control ? control->id : theWindow, code, modifierState(code));
     if (!pressed && control && events.keyReleased) events.keyReleased(control->id, code);
 }
 

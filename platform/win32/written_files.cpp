@@ -54,8 +54,20 @@ bool makeOrdinaryFile(const Text& path) {
     return SetFileAttributesW(wide.c_str(), rest ? rest : FILE_ATTRIBUTE_NORMAL) != 0;
 }
 
+unsigned fileAttributes(const Text& path) {
+    const DWORD attributes = GetFileAttributesW(toWide(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+    return attributes & (readOnlyAttribute | hiddenAttribute | systemAttribute);
+}
+
+bool setFileAttributes(const Text& path, unsigned attributes) {
+    return SetFileAttributesW(toWide(path).c_str(), attributes ? attributes : FILE_ATTRIBUTE_NORMAL) != 0;
+}
+
 bool deleteFile(const Text& path) { return DeleteFileW(toWide(path).c_str()) != 0; }
 
 bool createFolder(const Text& path) { return CreateDirectoryW(toWide(path).c_str(), nullptr) != 0; }
+
+bool removeFolder(const Text& path) { return RemoveDirectoryW(toWide(path).c_str()) != 0; }
 
 }  // namespace platform

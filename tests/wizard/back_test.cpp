@@ -31,7 +31,7 @@ protected:
             [] {
                 type(mainEdit, "安装");
                 type(secondEdit, "C:\\sandbox\\out\\setup.exe");
-                releaseKey('A');
+                hotkey('A');
             },
             [] {},
         };
@@ -137,7 +137,7 @@ TEST_F(WizardTest, ItemsWithTwoAndThreeDigitNumbersComeBackWithoutTheirKeys) {
     next();
     for (int item = 1; item <= 101; ++item) {
         type(mainEdit, joinText(Text("项目"), integerToText(item)));
-        releaseKey('0' + item % 10);
+        hotkey('0' + item % 10);
         next();
     }
     for (int item = 101; item >= 9; --item) {
@@ -252,7 +252,7 @@ TEST_F(WizardTest, BackFromAnItemWithTheSettingsFileGoneShowsTheFolderAndEmptyBo
     type(mainEdit, "2");
     next();
     type(mainEdit, "一");
-    releaseKey('A');
+    hotkey('A');
     next();
     deleteFile("C:\\sandbox\\VYRrunCD\\VYRrun.shi");
     back();

@@ -72,7 +72,7 @@ TEST_F(WizardTest, TypedAnswersAreWrittenAsTyped) {
     next();
     type(mainEdit, "安装");
     type(secondEdit, "C:\\sandbox\\out\\setup.exe");
-    releaseKey('S');
+    hotkey('S');
     next();
     next();  // item 2 left blank
     EXPECT_EQ(wizard.currentStep, WizardStep::Finished);
@@ -107,7 +107,7 @@ TEST_F(WizardTest, TwelveItemsGiveTwelveScreensAndTwoDigitKeysFromItemTen) {
         const Text n = integerToText(item);
         EXPECT_EQ(text(promptLabel), joinText(Text("    请输入第"), n, "个菜单的参数："));
         type(mainEdit, joinText(Text("项目"), n));
-        releaseKey(111 + item);  // F1 to F12
+        hotkey(111 + item);  // F1 to F12
         next();
         itemLines.insert(itemLines.end(), {joinText(Text("菜单"), n, "标题=项目", n), joinText(Text("菜单"), n, "路径="),
                                            joinText(Text("菜单"), n, "热键=F", n)});
@@ -267,7 +267,12 @@ const FolderCase folderCases[] = {
     {"RelativeToTheWizardsFolder", "out", "out", "out", "out"},
     {"MissingFolderTakesTheDefault", "C:\\sandbox\\missing", nullptr, "C:\\sandbox\\VYRrunCD", "VYRrunCD"},
     {"FinalBackslashIsTakenAsTyped", "C:\\sandbox\\out\\", "out", "C:\\sandbox\\out\\", "out"},
-    {"MissingFolderWithFinalBackslashIsNotMade", "C:\\sandbox\\missing\\", nullptr, "C:\\sandbox\\missing\\", nullptr},
+    // A name that names nothing is replaced alike with or without its final "\".
+    {"MissingFolderWithFinalBackslashTakesTheDefault", "C:\\sandbox\\missing\\", nullptr, "C:\\sandbox\\VYRrunCD",
+     "VYRrunCD"},
+    {"DriveLetterWithNothingBehindItTakesTheDefault", "E:\\", nullptr, "C:\\sandbox\\VYRrunCD", "VYRrunCD"},
+    {"DriveLetterAloneWithNothingBehindItTakesTheDefault", "E:", nullptr, "C:\\sandbox\\VYRrunCD", "VYRrunCD"},
+    {"ExistingDriveRootIsTakenAsTyped", "C:\\", nullptr, "C:\\", ".."},
 };
 INSTANTIATE_TEST_SUITE_P(Typed, FolderAnswers, ::testing::ValuesIn(folderCases), CaseName());
 

@@ -75,7 +75,7 @@ TEST_F(WizardTest, IconDialogAsksForIconFilesAndOpensWithTheNameChosenBefore) {
 TEST_F(WizardTest, TheKeyReleasedLastNamesTheHotkey) {
     const struct {
         const char* what;
-        std::vector<unsigned> released;  // virtual-key codes
+        std::vector<unsigned> keys;  // virtual-key codes, pressed in this order, then released in it
         Text shown;
     } cases[] = {
         {"F1", {112}, "F1"},
@@ -98,14 +98,42 @@ TEST_F(WizardTest, TheKeyReleasedLastNamesTheHotkey) {
     nextUntil(WizardStep::ItemEntry);
     for (const auto& c : cases) {
         type(hotkeyEdit, "typed before");
-        for (unsigned key : c.released) releaseKey(key);
+        for (unsigned key : c.keys) pressKey(key);
+        for (unsigned key : c.keys) releaseKey(key);
         EXPECT_EQ(text(hotkeyEdit), c.shown) << c.what;
+    }
+}
+
+// The key that brings the focus into the box, or takes it to another
+// program, is released there without having been pressed there.
+TEST_F(WizardTest, OnlyAKeyPressedAndReleasedInTheHotkeyBoxIsRecorded) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<unsigned, platform::ControlId>> presses;  // key and where the focus was
+        unsigned released;
+        Text shown;
+    } cases[] = {
+        {"Tab from the path box", {{9, secondEdit}}, 9, ""},
+        {"Enter on the Next button", {{13, nextButton}}, 13, ""},
+        {"Alt of Alt+Tab, pressed in the title box", {{18, mainEdit}, {9, mainEdit}}, 18, ""},
+        {"a key pressed in the box, pressed again elsewhere", {{'A', hotkeyEdit}, {'A', mainEdit}}, 'A', ""},
+        {"a key pressed elsewhere, then in the box", {{'A', mainEdit}, {'A', hotkeyEdit}}, 'A', "A"},
+        {"Enter pressed in the box", {{13, hotkeyEdit}}, 13, "\r"},
+    };
+    for (const auto& c : cases) {
+        start();
+        nextUntil(WizardStep::ItemEntry);
+        for (const auto& [key, focus] : c.presses) pressKey(key, focus);
+        releaseKey(c.released);
+        EXPECT_EQ(text(hotkeyEdit), c.shown) << c.what;
+        next();
+        EXPECT_EQ(settings().back(), joinText(Text("菜单1热键="), c.shown.empty() ? Text(" ") : c.shown)) << c.what;
     }
 }
 
 TEST_F(WizardTest, ACapturedFunctionKeyIsStoredByItsName) {
     nextUntil(WizardStep::ItemEntry);
-    releaseKey(121);
+    hotkey(121);
     next();
     EXPECT_EQ(settings().back(), "菜单1热键=F10");
 }
@@ -231,6 +259,90 @@ TEST_F(WizardTest, CancellingAfterACopiedIconLeavesTheChosenFile) {
     EXPECT_FALSE(packageFileIn("VYRrunCD", iconSuffix));
     EXPECT_EQ(box.bytes("mine.ico"), "my icon");
 }
+
+// A user comes back to change a finished menu, picks its folder and then
+// cancels: the earlier package is there as before, byte for byte and with
+// its attributes, and what this run added is gone.
+struct ComingBackCase : NamedCase {
+    WizardStep step;
+    bool backToWelcome;  // went on to MenuTitle first, then back to Welcome
+    bool closingTheWindow;
+};
+
+class ComingBack : public WizardCases<ComingBackCase> {};
+
+TEST_P(ComingBack, CancelLeavesTheEarlierPackageAsItWas) {
+    const ComingBackCase& c = GetParam();
+    box.makeFolder("disc");
+    box.put("disc\\VYRrun.exe", "earlier player");
+    box.put("disc\\VYRrun.shi", fileBytes(defaultLines()));
+    box.put("disc\\autorun.inf", "earlier autoplay file");
+    box.setAttributes("disc\\autorun.inf", platform::hiddenAttribute);
+    box.put("disc\\notes.txt", "notes");
+    nextUntil(WizardStep::TargetFolder);
+    type(mainEdit, "C:\\sandbox\\disc");
+    if (c.backToWelcome) {
+        nextUntil(WizardStep::MenuTitle);
+        backUntil(WizardStep::Welcome);
+    }
+    nextUntil(c.step);
+    if (c.closingTheWindow)
+        platform::fake::closeWindow();
+    else
+        press(cancelButton);
+    EXPECT_EQ(desktop().exitCode, 0);
+    EXPECT_EQ(box.bytes("disc\\VYRrun.exe"), "earlier player");
+    EXPECT_EQ(box.bytes("disc\\VYRrun.shi"), fileBytes(defaultLines()));
+    EXPECT_EQ(box.bytes("disc\\autorun.inf"), "earlier autoplay file");
+    EXPECT_EQ(box.attributes("disc\\autorun.inf"), unsigned{platform::hiddenAttribute});
+    EXPECT_EQ(box.bytes("disc\\VYR.ico"), std::nullopt) << "written by this run";
+    EXPECT_EQ(box.bytes("disc\\notes.txt"), "notes");
+}
+
+const ComingBackCase comingBackCases[] = {
+    {"IconChoice", WizardStep::IconChoice, false, false},
+    {"MenuTitle", WizardStep::MenuTitle, false, false},
+    {"ItemEntry", WizardStep::ItemEntry, false, false},
+    {"MenuFontByClosingTheWindow", WizardStep::MenuFont, false, true},
+    {"WelcomeAfterGoingBack", WizardStep::Welcome, true, false},
+};
+INSTANTIATE_TEST_SUITE_P(Cancelled, ComingBack, ::testing::ValuesIn(comingBackCases), CaseName());
+
+// The folder beside the wizard that the wizard made goes with the package,
+// unless something else lies in it by then.
+struct DefaultFolderCase : NamedCase {
+    bool thereBefore;
+    bool fileOfTheUsers;     // put into it during the run
+    bool thenAnotherFolder;  // the user went back and chose another folder
+    bool folderStays;
+};
+
+class DefaultFolder : public WizardCases<DefaultFolderCase> {};
+
+TEST_P(DefaultFolder, MadeByTheWizardIsRemovedByCancelOnceEmpty) {
+    const DefaultFolderCase& c = GetParam();
+    if (c.thereBefore) box.makeFolder("VYRrunCD");
+    box.makeFolder("out");
+    nextUntil(WizardStep::WindowSize);
+    ASSERT_TRUE(box.isFolder("VYRrunCD"));
+    if (c.fileOfTheUsers) box.put("VYRrunCD\\mine.txt", "mine");
+    if (c.thenAnotherFolder) {
+        backUntil(WizardStep::TargetFolder);
+        type(mainEdit, "C:\\sandbox\\out");
+        next();
+    }
+    press(cancelButton);
+    EXPECT_EQ(box.isFolder("VYRrunCD"), c.folderStays);
+    EXPECT_FALSE(packageFileIn("out", settingsSuffix));
+}
+
+const DefaultFolderCase defaultFolderCases[] = {
+    {"MadeAndEmptyAgain", false, false, false, false},
+    {"ThereBeforeTheRun", true, false, false, true},
+    {"HoldingAFileOfTheUsers", false, true, false, true},
+    {"HoldingThePackageOfAFolderLeftBehind", false, false, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cancelled, DefaultFolder, ::testing::ValuesIn(defaultFolderCases), CaseName());
 
 // Files on a disc carry the read-only attribute, and a copy carries it too.
 TEST_F(WizardTest, AnIconFromADiscIsCopiedAsAnOrdinaryFileThatNextReplacesAndCancelRemoves) {

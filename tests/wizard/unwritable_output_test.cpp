@@ -11,6 +11,9 @@ namespace {
 
 using platform::text;
 
+const Text finishedPrompt =
+    "    您已经完成了一个光盘自动播放菜单！\r\n\r\n    您可以单击【预览】按钮查看效果！\r\n\r\n    谢谢您的使用，再见！";
+
 // Every folder and file of drive C:, with the bytes of each file.
 FolderContents driveContents() { return contentsOf(platform::host::hostPath("C:\\"), false); }
 
@@ -18,6 +21,7 @@ struct UnwritableCase : NamedCase {
     const char* typed;         // the folder answer
     const char* readOnly;      // the folder made read-only before the run; nullptr: none
     const char* outputFolder;  // the folder the wizard takes
+    const char* unwritten;     // the file the Finished screen names
 };
 
 class UnwritableOutputFolders : public WizardCases<UnwritableCase> {};
@@ -41,9 +45,11 @@ TEST_P(UnwritableOutputFolders, AreGoneThroughAsUsualAndNothingOnTheDriveChanges
     type(mainEdit, "2");
     next();
     type(mainEdit, "安装");
-    releaseKey('A');
+    hotkey('A');
     nextUntil(WizardStep::Finished);
     EXPECT_EQ(screen(), screens::finished);
+    EXPECT_NE(text(promptLabel), finishedPrompt);
+    EXPECT_NE(text(promptLabel).find(c.unwritten), Text::npos) << text(promptLabel);
     next();
     EXPECT_EQ(desktop().shellOpens, std::vector<Text>{joinText(Text(c.outputFolder), playerSuffix)});
 
@@ -64,14 +70,76 @@ TEST_P(UnwritableOutputFolders, AreGoneThroughAsUsualAndNothingOnTheDriveChanges
 }
 
 const UnwritableCase unwritableCases[] = {
-    {"ReadOnlyFolderWithAnEarlierPackage", "C:\\sandbox\\disc", "C:\\sandbox\\disc", "C:\\sandbox\\disc"},
+    {"ReadOnlyFolderWithAnEarlierPackage", "C:\\sandbox\\disc", "C:\\sandbox\\disc", "C:\\sandbox\\disc",
+     "C:\\sandbox\\disc\\VYRrun.exe"},
     // With the wizard's own folder read-only (run from a disc), the folder
     // beside it cannot be made either.
-    {"EmptyAnswerBesideAReadOnlyWizard", "", "C:\\sandbox", "C:\\sandbox\\VYRrunCD"},
-    // A drive letter that names no ready drive, taken as typed for its "\".
-    {"DriveNotReady", "E:\\", nullptr, "E:\\"},
+    {"EmptyAnswerBesideAReadOnlyWizard", "", "C:\\sandbox", "C:\\sandbox\\VYRrunCD",
+     "C:\\sandbox\\VYRrunCD\\VYRrun.exe"},
 };
 INSTANTIATE_TEST_SUITE_P(Typed, UnwritableOutputFolders, ::testing::ValuesIn(unwritableCases), CaseName());
+
+// A package file that cannot be written, or is gone by the end, is named on
+// the Finished screen in place of the success text; a package whole on the
+// disk gets the success text.
+struct UnwrittenCase : NamedCase {
+    const char* icon;         // the icon answer
+    bool settingsHeld;        // another program holds the settings file open without sharing, from MenuTitle
+    WizardStep lettingGoAt;   // until this step
+    bool autoplayDeleted;     // autorun.inf deleted at MenuTitle
+    const char* unwritten;    // nullptr: the success text
+};
+
+class UnwrittenFiles : public WizardCases<UnwrittenCase> {};
+
+TEST_P(UnwrittenFiles, AreNamedOnTheFinishedScreenInPlaceOfTheSuccessText) {
+    const UnwrittenCase& c = GetParam();
+    box.makeFolder("out");
+    box.makeFolder("out\\icons");
+    nextUntil(WizardStep::TargetFolder);
+    type(mainEdit, "C:\\sandbox\\out");
+    next();
+    type(mainEdit, c.icon);
+    nextUntil(WizardStep::MenuTitle);
+    if (c.settingsHeld) box.holdOpen("out\\VYRrun.shi", platform::Access::Read, platform::Sharing::Exclusive);
+    if (c.autoplayDeleted) deleteFile(box.path("out\\autorun.inf"));
+    nextUntil(c.lettingGoAt);
+    box.letGo();
+    nextUntil(WizardStep::Finished);
+    EXPECT_EQ(screen(), screens::finished);
+    if (c.unwritten) {
+        EXPECT_NE(text(promptLabel), finishedPrompt);
+        EXPECT_NE(text(promptLabel).find(c.unwritten), Text::npos) << text(promptLabel);
+    } else {
+        EXPECT_EQ(text(promptLabel), finishedPrompt);
+    }
+    EXPECT_TRUE(desktop().messages.empty());
+}
+
+const UnwrittenCase unwrittenCases[] = {
+    {"WholePackage", "", false, WizardStep::MenuTitle, false, nullptr},
+    {"SettingsFileHeldOpenWithoutSharing", "", true, WizardStep::Finished, false, "C:\\sandbox\\out\\VYRrun.shi"},
+    {"SettingsFileHeldOpenForOneStep", "", true, WizardStep::MenuAuthor, false, "C:\\sandbox\\out\\VYRrun.shi"},
+    {"IconAnswerNamingAFolder", "C:\\sandbox\\out\\icons", false, WizardStep::MenuTitle, false,
+     "C:\\sandbox\\out\\VYR.ico"},
+    {"AutoplayFileDeletedMeanwhile", "", false, WizardStep::MenuTitle, true, "C:\\sandbox\\out\\autorun.inf"},
+};
+INSTANTIATE_TEST_SUITE_P(Package, UnwrittenFiles, ::testing::ValuesIn(unwrittenCases), CaseName());
+
+TEST_F(WizardTest, ASettingsFileHeldOpenAtTheFolderStepIsNamedUntilTheFolderIsAcceptedAgain) {
+    box.makeFolder("out");
+    box.put("out\\VYRrun.shi", "another program's");
+    box.holdOpen("out\\VYRrun.shi", platform::Access::Read, platform::Sharing::Exclusive);
+    nextUntil(WizardStep::TargetFolder);
+    type(mainEdit, "C:\\sandbox\\out");
+    runWithDefaults();
+    EXPECT_NE(text(promptLabel).find("C:\\sandbox\\out\\VYRrun.shi"), Text::npos) << text(promptLabel);
+    box.letGo();
+    backUntil(WizardStep::TargetFolder);
+    runWithDefaults();
+    EXPECT_EQ(text(promptLabel), finishedPrompt);
+    EXPECT_EQ(settingsIn("out"), defaultLines());
+}
 
 // The preview runs the package's player, which the system then keeps in use:
 // writing the skeleton again or removing the package leaves that player in

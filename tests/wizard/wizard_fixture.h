@@ -62,7 +62,17 @@ protected:
     static void next() { press(nextButton); }
     static void back() { press(backButton); }
     static void type(platform::ControlId box, const Text& text) { control(box).text = text; }
+    // Keys as the keyboard delivers them: a press in the control that has the
+    // focus, a release in the hotkey box.
+    static void pressKey(unsigned virtualKey, platform::ControlId focus = hotkeyEdit) {
+        platform::fake::pressKey(virtualKey, 0, focus);
+    }
     static void releaseKey(unsigned virtualKey) { platform::fake::releaseKey(hotkeyEdit, virtualKey); }
+    // A key pressed and released in the hotkey box.
+    static void hotkey(unsigned virtualKey) {
+        pressKey(virtualKey);
+        releaseKey(virtualKey);
+    }
     static void chooseFont(const Text& name) {
         const std::vector<Text>& list = control(fontCombo).list;
         const auto entry = std::find(list.begin(), list.end(), name);
