@@ -14,8 +14,13 @@
 #   key press    on a menu of 99 entries, in the real player under Wine (the
 #                settings file read through the Win32 file layer and GBK
 #                conversion, every hotkey compared), and in the host build
+#   disc image   the wizard's image of a 300 MiB folder under Wine against
+#                CopyFile of the same files, both in each round, in turn
+#                first: the 95 % interval of the per-round ratios of their
+#                throughputs (the files' bytes over the time taken)
 #
 #   tools/benchmark.sh [ROUNDS]     (start-up rounds, at least 100; default 100)
+#   tools/benchmark.sh --image [IMAGE_ROUNDS]   (the disc image alone; default 12)
 #
 # Exits 1 when a size is over its target; timings only print, since they
 # drift with whatever else runs on the machine. Builds into build-bench/ and
@@ -25,9 +30,18 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
-rounds=${1:-100}
-if [ "$rounds" -lt 100 ]; then
+imageOnly=0
+if [ "${1:-}" = --image ]; then
+  imageOnly=1
+  shift
+fi
+imageRounds=12
+[ "$imageOnly" = 0 ] || imageRounds=${1:-12}
+rounds=100
+[ "$imageOnly" = 1 ] || rounds=${1:-100}
+if [ "$rounds" -lt 100 ] || [ "$imageRounds" -lt 5 ]; then
   echo "usage: tools/benchmark.sh [ROUNDS]   (ROUNDS at least 100)" >&2
+  echo "       tools/benchmark.sh --image [IMAGE_ROUNDS]   (IMAGE_ROUNDS at least 5)" >&2
   exit 2
 fi
 
@@ -44,6 +58,57 @@ if [ ! -x "$build/tools/bench/startup_timer" ]; then
 fi
 
 row() { printf '  %-58s %14s   target: %s\n' "$1" "$2" "$3"; }
+
+# The disc image against CopyFile under Wine (the prefix already started).
+imageBenchmark() {
+  local data=$work/image-data
+  echo
+  echo "disc image of a 300 MiB folder under Wine against CopyFile, $imageRounds rounds, each first in turn"
+  if [ ! -f "$data/.complete" ]; then
+    rm -rf "$data"
+    mkdir -p "$data/视频" "$data/docs/深"
+    for n in $(seq 1 28); do head -c $((10 * 1024 * 1024 + n * 777)) /dev/urandom >"$data/视频/片段 $n.mpg"; done
+    for n in $(seq 1 200); do head -c $((n * 997)) /dev/urandom >"$data/docs/深/page $n.htm"; done
+    head -c $((8 * 1024 * 1024)) /dev/urandom >"$data/setup.exe"
+    touch "$data/.complete"
+  fi
+  rm -rf "$work/image-copies" "$work/bench.iso"
+  mkdir -p "$work/image-copies"
+  wine "$windows/tools/bench/image_timer.exe" 1 "Z:$data" "Z:$work/bench.iso" "Z:$work/image-copies" >/dev/null 2>&1  # warm-up
+  wine "$windows/tools/bench/image_timer.exe" "$imageRounds" "Z:$data" "Z:$work/bench.iso" "Z:$work/image-copies" \
+    2>&1 | tr -d '\r' >"$work/image.txt"
+  # Per-round ratio of the throughputs on the same bytes: copy time over image time.
+  awk '
+    NF == 4 { n++; bytes = $3; image[n] = $2; copy[n] = $4; ratio[n] = $4 / $2; sum += ratio[n] }
+    END {
+      mean = sum / n
+      for (i = 1; i <= n; i++) squares += (ratio[i] - mean) ^ 2
+      sd = sqrt(squares / (n - 1)); z = 1.959964; df = n - 1
+      t = z + (z ^ 3 + z) / (4 * df) + (5 * z ^ 5 + 16 * z ^ 3 + 3 * z) / (96 * df ^ 2)
+      half = t * sd / sqrt(n)
+      for (i = 1; i <= n; i++) { imageSum += image[i]; copySum += copy[i] }
+      printf "%.0f %.1f %.1f %.3f %.3f %.3f\n", bytes / 1048576, bytes / 1048576 / (imageSum / n / 1000),
+             bytes / 1048576 / (copySum / n / 1000), mean, mean - half, mean + half
+    }' "$work/image.txt" >"$work/image-figures.txt"
+  read -r mebibytes imageRate copyRate mean low high <"$work/image-figures.txt"
+  row "files imaged and copied" "$mebibytes MiB" "at least 300 MB"
+  row "disc image, mean throughput" "$imageRate MiB/s" "(for information)"
+  row "CopyFile, mean throughput" "$copyRate MiB/s" "(the yardstick)"
+  row "image / CopyFile, mean of the per-round ratios" "$mean" "(for information)"
+  row "  its 95 % interval" "$low to $high" "lower end at least 0.80"
+  echo "  (each round's bytes and milliseconds, image then copy: $work/image.txt)"
+}
+
+if [ "$imageOnly" = 1 ]; then
+  # shellcheck source=wine/harness.sh
+  source "$root/tools/wine/harness.sh"
+  work="$build/bench-work"
+  mkdir -p "$work"
+  trap wine_harness_stop EXIT
+  wine_harness_start "$build/bench-wine"
+  imageBenchmark
+  exit 0
+fi
 
 echo
 echo "sizes"
@@ -119,7 +184,7 @@ row "slowest" "$pressWorst ms" "(for information)"
 # shellcheck source=wine/harness.sh
 source "$root/tools/wine/harness.sh"
 work="$build/bench-work"
-rm -rf "$work"
+rm -rf "$work/menu" "$work/many" "$work/empty"
 mkdir -p "$work/menu" "$work/many" "$work/empty"
 trap wine_harness_stop EXIT
 export VYRDRIVE_EXE="$windows/tools/driver/vyrdrive.exe"
@@ -207,6 +272,8 @@ while read -r name median slowest; do
     *) echo "  $name $median $slowest" ;;
   esac
 done <"$work/key-press.txt"
+
+imageBenchmark
 
 if [ "$missed" = 1 ]; then
   echo

@@ -18,7 +18,15 @@ bash "$root/tools/setup.sh" "$build/setup.log"
 # shellcheck source=SCRIPTDIR/wine/harness.sh
 source "$root/tools/wine/harness.sh"
 export WINEPREFIX=$build/wizard-wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export LANG=C.UTF-8
+# Code page 936 in the prefix, as on a Chinese Windows: a GBK document that a
+# preview opens in Notepad reads as it should. Wine takes it from the locale,
+# which is made once.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi
+export LANG=zh_CN.UTF-8
 unset LC_ALL
 prefixLog=$build/wizard-wine.log
 

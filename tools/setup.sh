@@ -7,10 +7,11 @@
 set -eu
 # fonts-dejavu-core: the Latin families the wizard's font sample is shown in
 # by the end-to-end suite. xorriso, p7zip-full, libarchive-tools: readers the
-# disc image tests read the wizard's images back with.
+# disc image tests read the wizard's images back with. locales: the Chinese
+# locale tools/run-wizard.sh gives its Wine prefix.
 packages=(cmake g++ libgtest-dev googletest g++-mingw-w64-i686-posix wine wine32:i386 wine64 fonts-wine
           xvfb xdotool x11-utils imagemagick fonts-wqy-microhei fonts-dejavu-core genisoimage clang
-          libclang-rt-14-dev libx11-dev xorriso p7zip-full libarchive-tools)
+          libclang-rt-14-dev libx11-dev xorriso p7zip-full libarchive-tools locales)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 missing=()

@@ -37,6 +37,17 @@ disc_tree() {
 # start_from_disc NAME: starts E:\NAME in the folder E:\; prints its Windows pid.
 start_from_disc() { vyrdrive run "E:\\$1"; }
 
+# autoplay_start MARKS: starts what autorun.inf at the disc's root names, as
+# autoplay does, the marker programs it opens leaving their marks in MARKS;
+# its Windows pid in DISC_PID. No message box comes up at start-up.
+autoplay_start() {
+    mkdir -p "$1"
+    export VYR_MARKER_DIR
+    VYR_MARKER_DIR=$(winpath "$1")
+    DISC_PID=$(start_from_disc "$(sed -n 's/^OPEN=//p' "$DISC_DIR/autorun.inf" | tr -d '\r')")
+    check "no message box at start-up" "" "$(message_boxes - "$DISC_TITLE")"
+}
+
 # exit_code_after PID COMMAND...: runs the driver COMMAND (the click or key
 # that ends the program started from the disc) with the process held open,
 # then prints its exit code once it has ended. A wait begun after the command
@@ -111,6 +122,25 @@ DISC_ITEMS=(
     "已删除的程序|removed.exe|E"
 )
 
+# menu_steps FOLDER COUNT: the wizard from Welcome to its first item: the
+# output folder FOLDER (a Windows path), the title DISC_TITLE, COUNT items and
+# every other box as it is; the font it offers in FONT.
+menu_steps() {
+    press 确定
+    answer 1 "$1"
+    press 下一步    # to IconChoice
+    press 下一步    # to WindowSize
+    press 下一步    # to MenuTitle
+    answer 1 "$DISC_TITLE"
+    press 下一步    # to MenuAuthor
+    press 下一步    # to MenuFont
+    FONT=$(wizard text class:ComboBox)
+    press 下一步    # to MenuFontSize
+    press 下一步    # to ItemCount
+    answer 1 "$2"
+    press 下一步
+}
+
 # disc_package DIR: the menu made in DIR by the wizard, itself run from a
 # disc; DIR holds what the entries open.
 disc_package() {
@@ -123,19 +153,7 @@ disc_package() {
     printf 'read me\r\n' >"$out/docs/readme.txt"
     pid=$(start_from_disc VYRwizard.exe)
     need_window "$WIZARD_CAPTION" "$out" "the wizard's window opens"
-    press 确定
-    answer 1 "$win"
-    press 下一步    # to IconChoice
-    press 下一步    # to WindowSize
-    press 下一步    # to MenuTitle
-    answer 1 "$DISC_TITLE"
-    press 下一步    # to MenuAuthor
-    press 下一步    # to MenuFont
-    FONT=$(wizard text class:ComboBox)
-    press 下一步    # to MenuFontSize
-    press 下一步    # to ItemCount
-    answer 1 ${#DISC_ITEMS[@]}
-    press 下一步
+    menu_steps "$win" ${#DISC_ITEMS[@]}
     for (( n = 1; n <= ${#DISC_ITEMS[@]}; n++ )); do
         IFS='|' read -r title path key <<<"${DISC_ITEMS[n - 1]}"
         answer 1 "$title"
@@ -169,11 +187,8 @@ case_disc_menu() {
     before=$(disc_tree)
     open=$(sed -n 's/^OPEN=//p' "$DISC_DIR/autorun.inf" | tr -d '\r')
     check "autoplay starts VYRrun.exe at the root" VYRrun.exe "$open"
-    mkdir -p "$marks"
-    export VYR_MARKER_DIR
-    VYR_MARKER_DIR=$(winpath "$marks")
-    pid=$(start_from_disc "$open")
-    check "no message box at start-up" "" "$(message_boxes - "$DISC_TITLE")"
+    autoplay_start "$marks"
+    pid=$DISC_PID
     need_window "$DISC_TITLE" "$dir" "the menu window opens"
 
     vyrdrive key "$DISC_TITLE" A
@@ -230,4 +245,83 @@ case_disc_iso_names() {
     ended=$(vyrdrive expect-exit "$pid" "$PATIENCE_MS" msgbox-ok "$PATIENCE_MS" "$BOX_CAPTION" || true)
     check "E:\\$open, on the disc VYRRUN.EXE: the own-name message" "主程序文件名错误！请更改为VYRrun.exe！" "$(sed -n 2p <<<"$ended")"
     check "then the player ends with exit code 0" 0 "$(sed -n 3p <<<"$ended")"
+}
+
+# image_menu OUT ITEM...: the wizard, started beside OUT, makes a menu of the
+# items ("title|Windows path|hotkey") in OUT and stays at Finished.
+image_menu() {
+    local out=$1 item title path key
+    shift
+    wizard_start "$(dirname "$out")/wizard"
+    menu_steps "$(winpath "$out")" $#
+    for item in "$@"; do
+        IFS='|' read -r title path key <<<"$item"
+        answer 1 "$title"
+        answer 2 "$path"
+        hotkey "$key"
+        press 下一步
+    done
+    check "the entries made: Finished" "预览 完成" "$(wizard text id:14) $(wizard text id:15)"
+}
+
+IMAGE_DIALOG=保存光盘映像
+
+# The wizard's disc image of a folder with subfolders, Chinese names, an empty
+# file and an empty folder: extracted by 7z onto the disc behind E:, started
+# as autoplay starts it, the menu opens every entry.
+case_disc_image() {
+    local dir=$1 out=$1/我的光盘 image=$1/我的光盘.iso marks=$1/marks box pid
+    mkdir -p "$out/软件/工具" "$out/说明 文档" "$out/空目录"
+    cp "$MARKER_EXE" "$out/软件/安装程序.exe"
+    cp "$MARKER_EXE" "$out/软件/工具/tool.exe"
+    printf 'read me\r\n' >"$out/说明 文档/读我.txt"
+    : >"$out/空文件.txt"
+    image_menu "$out" "安装程序|$(winpath "$out")\\软件\\安装程序.exe|A" \
+        "常用工具|$(winpath "$out")\\软件\\工具\\tool.exe|B" "说明文档|$(winpath "$out")\\说明 文档|C"
+    press 制作映像
+    need_window "$IMAGE_DIALOG" "$dir" "the save dialog opens"
+    check "it proposes the folder's name" "我的光盘.iso" "$(vyrdrive text "$IMAGE_DIALOG" id:1148)"
+    vyrdrive click "$IMAGE_DIALOG" text:Save >/dev/null
+    box=$(vyrdrive msgbox-ok "$PATIENCE_MS" "$WIZARD_CAPTION" || true)
+    check "nothing to report: the image is written" "光盘映像已制作完成：$(winpath "$image")" "${box#*$'\n'}"
+    press 完成
+    check "完成 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"
+
+    mkdir -p "$dir/extracted"
+    check_that "7z extracts the image" 7z x -y -o"$dir/extracted" "$image"
+    check_that "every file and folder as in the folder" diff -r "$out" "$dir/extracted"
+    burn "$dir/extracted"
+    autoplay_start "$marks"
+    pid=$DISC_PID
+    need_window "$DISC_TITLE" "$dir" "the menu window opens"
+    vyrdrive key "$DISC_TITLE" A
+    check_that "A: the program with a Chinese name in a folder starts" wait_for_file "$marks/安装程序.exe.ran" "$PATIENCE"
+    vyrdrive key "$DISC_TITLE" B
+    check_that "B: the program two folders down starts" wait_for_file "$marks/tool.exe.ran" "$PATIENCE"
+    vyrdrive key "$DISC_TITLE" C
+    check_that "C: a file browser opens on E:\\说明 文档" file_browser_opens "说明 文档" 'E:\说明 文档'
+    check "Esc ends the player with exit code 0" 0 "$(exit_code_after "$pid" key "$DISC_TITLE" ESCAPE)"
+}
+
+# An entry whose target lies outside the folder: the check's box names it,
+# and Cancel goes back without an image.
+case_disc_image_check() {
+    local dir=$1 out=$1/光盘 box
+    mkdir -p "$out"
+    cp "$MARKER_EXE" "$out/setup.exe"
+    cp "$MARKER_EXE" "$dir/outside.exe"
+    image_menu "$out" "安装|$(winpath "$out")\\setup.exe|A" "外面的程序|$(winpath "$dir")\\outside.exe|B"
+    press 制作映像
+    need_window "$IMAGE_DIALOG" "$dir" "the save dialog opens"
+    vyrdrive click "$IMAGE_DIALOG" text:Save >/dev/null
+    vyrdrive msgbox "$PATIENCE_MS" "$WIZARD_CAPTION" >/dev/null 2>&1 || true
+    [[ -z ${E2E_SHOTS:-} ]] || wine_harness_screenshot "$E2E_SHOTS/wizard-image-check.png"
+    box=$(vyrdrive msgbox-click id:2 "$PATIENCE_MS" "$WIZARD_CAPTION" || true)
+    check "the check names entry 2" "刻录后的光盘会有以下问题：
+第2个菜单没有路径（它的目标不在该目录中），光盘上它将打开光盘的根目录。
+
+单击“确定”仍然制作映像，单击“取消”返回。" "${box#*$'\n'}"
+    check "Cancel: no image" "" "$(ls "$dir"/*.iso 2>/dev/null)"
+    press 完成
+    check "完成 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"
 }

@@ -60,6 +60,8 @@ cases=(
     "case_disc_wizard_icon|disc: the wizard run from a CD takes an icon from it, 取消 removes the copy"
     "case_disc_menu|disc: a package at the root of a CD, started as autoplay does, opens every entry"
     "case_disc_iso_names|disc: the package on an ISO 9660 disc without long names gives the own-name message"
+    "case_disc_image|disc: the wizard's image of a folder, extracted onto the disc, opens every entry as autoplay starts it"
+    "case_disc_image_check|disc: the check before the image names an entry outside the folder"
     "case_screen_reader|menu: read from another process through Active Accessibility; an item's default action, Tab moving the focus"
     "case_scale_menu_and_wizard|both programs at 120, 144 and 192 DPI: geometry and texts scaled, texts whole"
 )

@@ -4,7 +4,8 @@
 //   image_timer ROUNDS FOLDER IMAGE COPIES
 //
 // FOLDER is imaged to IMAGE and its files are copied into COPIES (an empty
-// folder); both are removed again after each round. Prints one line a round:
+// folder); both are flushed to the disk after their timing and removed again
+// after each round. Prints one line a round:
 // the image's bytes and milliseconds, then the copied bytes and milliseconds.
 
 #include <windows.h>
@@ -27,23 +28,40 @@ double millisecondsSince(const LARGE_INTEGER& start) {
     return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-// Every file of the tree copied flat into the folder, under its index.
+// A file's copy: in the folder, named by its index in the tree.
+Text copyOf(const Text& copies, size_t index) { return joinText(copies, "\\", integerToText(static_cast<std::int32_t>(index))); }
+
+// Every file of the tree copied flat into the folder.
 std::uint64_t copyAll(const ImageTree& tree, const Text& copies) {
     std::uint64_t bytes = 0;
     for (size_t i = 0; i < tree.entries.size(); ++i) {
         const ImageEntry& entry = tree.entries[i];
         if (entry.folder) continue;
-        const Text target = joinText(copies, "\\", integerToText(static_cast<std::int32_t>(i)));
-        if (!CopyFileW(toWide(entry.path).c_str(), toWide(target).c_str(), FALSE)) std::fprintf(stderr, "copy failed\n");
+        if (!CopyFileW(toWide(entry.path).c_str(), toWide(copyOf(copies, i)).c_str(), FALSE)) std::fprintf(stderr, "copy failed\n");
         bytes += entry.size;
     }
     return bytes;
 }
 
+// A written file's bytes on the disk, outside the time taken: each operation
+// starts with no other's writing still pending.
+void flushToDisk(const Text& file) {
+    const HANDLE handle = CreateFileW(toWide(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return;
+    FlushFileBuffers(handle);
+    CloseHandle(handle);
+}
+
+void flushCopies(const ImageTree& tree, const Text& copies) {
+    for (size_t i = 0; i < tree.entries.size(); ++i)
+        if (!tree.entries[i].folder) flushToDisk(copyOf(copies, i));
+}
+
 void removeCopies(const ImageTree& tree, const Text& copies) {
     for (size_t i = 0; i < tree.entries.size(); ++i)
         if (!tree.entries[i].folder)
-            DeleteFileW(toWide(joinText(copies, "\\", integerToText(static_cast<std::int32_t>(i)))).c_str());
+            DeleteFileW(toWide(copyOf(copies, i)).c_str());
 }
 
 }  // namespace
@@ -70,9 +88,11 @@ int wmain(int argc, wchar_t** argv) {
                 WIN32_FILE_ATTRIBUTE_DATA data;
                 GetFileAttributesExW(toWide(image).c_str(), GetFileExInfoStandard, &data);
                 imageBytes = static_cast<std::uint64_t>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+                flushToDisk(image);
             } else {
                 copyBytes = copyAll(tree, copies);
                 copyMs = millisecondsSince(start);
+                flushCopies(tree, copies);
             }
         }
         DeleteFileW(toWide(image).c_str());
