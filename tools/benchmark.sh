@@ -150,12 +150,12 @@ echo "what each feature costs VYRrun.exe (built before and after the commit that
 while IFS='|' read -r phrase name; do
   commit=$(git -C "$root" log -1 --format=%H --fixed-strings --grep="$phrase" HEAD)
   if [ -z "$commit" ]; then
-    row "$name" "not here" "(no commit says \"$phrase\")"
+    printf '  %-58s %14s   %s\n' "$name" "not here" "(no commit says \"$phrase\")"
     continue
   fi
   before=$(feature_size "$commit^") && after=$(feature_size "$commit") && [ -n "$before" ] && [ -n "$after" ] ||
-    { row "$name" "no build" "(see $build/feature-build)"; continue; }
-  row "$name" "$((after - before)) B" "(${commit:0:8}: $before B to $after B)"
+    { printf '  %-58s %14s   %s\n' "$name" "no build" "(see $build/feature-build)"; continue; }
+  printf '  %-58s %14s   %s\n' "$name" "$((after - before)) B" "(${commit:0:8}: $before B to $after B)"
 done <<'FEATURES'
 Player carries a version resource like the wizard's|version resource, terminal-server mark
 Both programs sharp at every display scale|per-monitor DPI scaling
@@ -167,9 +167,14 @@ FEATURES
 echo
 echo "VYRrun.exe's resources, as its resource directory gives their sizes"
 i686-w64-mingw32-objdump -p "$player" | awk '
+  function hex(text,   i, n) {
+    n = 0; text = tolower(text); sub(/^0x/, "", text)
+    for (i = 1; i <= length(text); i++) n = n * 16 + index("0123456789abcdef", substr(text, i, 1)) - 1
+    return n
+  }
   /^The .rsrc Resource Directory/ { inside = 1 }
-  inside && /^[0-9a-f]+   Entry: ID:/ { split($0, f, "ID: "); type = substr(f[2], 1, 8) + 0 }
-  inside && /Leaf: Addr:/ { split($0, f, "Size: "); bytes[type] += strtonum(substr(f[2], 1, 8)) }
+  inside && /^[0-9a-f]+   Entry: ID:/ { split($0, f, "ID: "); type = hex(substr(f[2], 1, 8)) }
+  inside && /Leaf: Addr:/ { split($0, f, "Size: "); bytes[type] += hex(substr(f[2], 1, 8)) }
   END {
     names[3] = "icon images"; names[14] = "icon directory"; names[10] = "board pointer (its pixels)"
     names[16] = "version"; names[24] = "manifest"
