@@ -21,22 +21,10 @@ Text withoutFinalBackslash(Text folder) {
     return folder;
 }
 
-char foldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// Whether the path lies in the folder or below it, names compared as Windows
-// compares them: ASCII letters without case, a double-byte character whole.
+// Whether the path lies in the folder or below it, as Windows compares names.
 bool insideFolder(const Text& path, const Text& folder) {
     const Text prefix = folder.back() == '\\' ? folder : joinText(folder, "\\");
-    if (textLength(path) < textLength(prefix)) return false;
-    for (int i = 0; i < textLength(prefix);) {
-        const int width = charWidthAt(prefix, i) > 0 ? charWidthAt(prefix, i) : 1;
-        for (int b = 0; b < width; ++b) {
-            const char p = path[static_cast<size_t>(i + b)], f = prefix[static_cast<size_t>(i + b)];
-            if ((width == 1 ? foldAscii(p) != foldAscii(f) : p != f)) return false;
-        }
-        i += width;
-    }
-    return true;
+    return samePath(leftPart(path, textLength(prefix)), prefix);
 }
 
 // "<folder name>.iso" beside the folder.
