@@ -22,8 +22,10 @@ LineList readAllLines(const Text& path, OpenFor openFor) {
     std::string bytes;
     const auto access = openFor == OpenFor::Reading ? platform::Access::Read : platform::Access::ReadWrite;
     if (!platform::readExistingFile(path, access, bytes)) return LineList();
-    return splitText(readableText(bytes), lineEnd);
+    return linesOfBytes(bytes);
 }
+
+LineList linesOfBytes(const std::string& bytes) { return splitText(readableText(bytes), lineEnd); }
 
 // Position of the last "\" that is a character of its own, not the trail
 // byte of a double-byte character; -1 when there is none.

@@ -20,6 +20,8 @@ bool copyFile(const Text& from, const Text& to);
 bool deleteFile(const Text& path);
 bool appendLines(const Text& path, const LineList& lines);
 LineList readAllLines(const Text& path, OpenFor openFor);
+// The lines of a file's bytes, read as readAllLines reads them.
+LineList linesOfBytes(const std::string& bytes);
 bool rewriteAllLines(const Text& path, const LineList& lines);
 Text programFolder();
 Text programFileName();

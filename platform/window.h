@@ -69,6 +69,9 @@ struct WindowSpec {
     Colour background;  // when not the system's
     const ControlSpec* controls;
     int controlCount;
+    // The button Enter presses wherever the focus is but on another button
+    // or in a key box; theWindow: none.
+    ControlId defaultButton;
 };
 
 // A rectangle in a control's client coordinates; empty when right <= left.
@@ -110,6 +113,9 @@ int top(ControlId control);
 int width(ControlId control);
 int height(ControlId control);
 void setInputMode(ControlId edit, InputMode mode);
+// Gives the control the keyboard focus; an edit box's or a combo box's text
+// is then selected whole, as when the user tabs into it.
+void setFocus(ControlId control);
 void clearList(ControlId list);
 void addListEntry(ControlId list, const Text& entry);
 void setListSelection(ControlId list, int index);

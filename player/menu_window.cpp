@@ -25,7 +25,7 @@ static const ControlSpec menuControls[] = {
 };
 
 const WindowSpec menuWindow = {playerCaption, 800, 600, false, rgb(55, 0, 96), menuControls,
-                               sizeof menuControls / sizeof menuControls[0]};
+                               sizeof menuControls / sizeof menuControls[0], theWindow};
 
 static void onMenuMousePressed(ControlId control, int x, int y, int modifiers) {
     if (control == menuBoard) onMenuBoardPressed(x, y, modifiers);

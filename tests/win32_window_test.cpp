@@ -41,7 +41,7 @@ const ControlSpec controls[] = {
     {link, ControlKind::TransparentLabel, 8, 70, 100, 16, "vyr.example", true, false, defaultFont, 0, Align::Left,
      false, Pointer::Hand, nullptr},
 };
-const WindowSpec testWindow = {"keys and lists", 300, 200, true, 0, controls, 4};
+const WindowSpec testWindow = {"keys and lists", 300, 200, true, 0, controls, 4, theWindow};
 
 // What the handlers heard, one line per event.
 std::vector<std::string> heard;
@@ -247,12 +247,30 @@ void moveToAnotherScale() {
     movedBoardPixels = copyBoard(moved.board.right - moved.board.left, moved.board.bottom - moved.board.top);
 }
 
+// A family name far wider than the list's field.
+const char longFamily[] = "Microsoft Sans Serif Condensed Extra Bold Long Family";
+// The drop-down list's width, and what the long name and a scroll bar take.
+long droppedWidth = 0, longNameWidth = 0;
+
+void measureTheList() {
+    const HWND combo = handleOf(fontList);
+    droppedWidth = static_cast<long>(SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0));
+    const HDC dc = GetDC(combo);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc, longFamily, static_cast<int>(sizeof longFamily - 1), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(combo, dc);
+    longNameWidth = extent.cx + GetSystemMetrics(SM_CXVSCROLL);
+}
+
 // Runs once the window is on screen and its event loop turns.
 void CALLBACK actAsTheUser(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     sendKeys();
     chooseThirdEntry();
     heard.push_back("edit field shows " + listText(fontList));
+    measureTheList();
     drawAndGrowTheBoard();
     readAsAScreenReader();
     moveToAnotherScale();
@@ -260,7 +278,7 @@ void CALLBACK actAsTheUser(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 void onCreated() {
-    for (const char* name : {"Arial", "Courier", "Tahoma"}) addListEntry(fontList, name);
+    for (const char* name : {"Arial", "Courier", "Tahoma", longFamily}) addListEntry(fontList, name);
     setListSelection(fontList, 0);
     SetTimer(nullptr, 0, 0, actAsTheUser);
 }
@@ -290,6 +308,11 @@ TEST(Win32Window, AnEntryClickedInTheListIsInTheEditFieldWhenTheHandlerRuns) {
     ASSERT_GE(all.size(), std::size(keyCases));
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(std::size(keyCases)), all.end()),
               (std::vector<std::string>{"chose Tahoma in 2", "edit field shows Tahoma"}));
+}
+
+TEST(Win32Window, TheDropDownListShowsItsLongestEntryWhole) {
+    whatTheHandlersHeard();
+    EXPECT_GE(droppedWidth, longNameWidth);
 }
 
 std::uint32_t boardPixel(int x, int y) { return boardPixels[static_cast<size_t>(y * grownWidth + x)]; }

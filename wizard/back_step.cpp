@@ -14,16 +14,10 @@ namespace {
 
 void returnTo(WizardStep step) { wizard.currentStep = step; }
 
-Text itemValue(const LineList& lines, int item, ItemSlot slot) {
-    return lineValue(lines, itemLine(item, slot), textLength(itemKey(item, slot)));
-}
-
 // The item's answers back in their boxes, its path inside the output folder again.
 void restoreItem(int item) {
     const LineList lines = readSettings();
-    setText(mainEdit, itemValue(lines, item, TitleSlot));
-    setText(secondEdit, joinText(wizard.outputFolder, itemValue(lines, item, PathSlot)));
-    setText(hotkeyEdit, itemValue(lines, item, HotkeySlot));
+    showItem(lines, item);
     dropLastLines(lines, 3, itemLine(item, TitleSlot));
 }
 
@@ -158,4 +152,5 @@ void onBackClicked() {
             break;
         case WizardStep::Finished: backToLastItem(); break;
     }
+    focusFirstAnswer(wizard.currentStep);
 }

@@ -1,6 +1,8 @@
 // The next button: each step checks its answer, replaces a blank or
 // malformed one by its default, stores it and shows the following step.
 
+#include <algorithm>
+
 #include "package/line_file.h"
 #include "package/menu_package.h"
 #include "package/settings_file.h"
@@ -46,13 +48,49 @@ void acceptOutputFolder() {
 
 // The folder's package files as they were before this run first wrote there,
 // for a cancel to put back.
-void rememberEarlierPackage() {
+const EarlierPackage& rememberEarlierPackage() {
     for (const EarlierPackage& earlier : wizard.earlierPackages)
-        if (samePath(earlier.folder, wizard.outputFolder)) return;
+        if (samePath(earlier.folder, wizard.outputFolder)) return earlier;
     wizard.earlierPackages.push_back(readEarlierPackage(wizard.outputFolder));
+    return wizard.earlierPackages.back();
 }
 
-void fillFontList() {
+// A menu the player would take, found in the folder before this run wrote
+// there: its answers are shown at each step, so that changing one is a run
+// of Next presses.
+void takeEarlierMenu(const EarlierPackage& earlier) {
+    const EarlierFile& settings = earlier.files[1];
+    LineList lines = settings.present && !settings.unread ? linesOfBytes(settings.bytes) : LineList();
+    const bool accepted = checkSettingsLines(lines).verdict == SettingsVerdict::Accepted;
+    wizard.earlierMenu = accepted ? lines : LineList();
+}
+
+bool editing() { return !wizard.earlierMenu.empty(); }
+
+// The earlier menu's answer of one of the basic lines, in the box.
+void showEarlierAnswer(ControlId box, int line) {
+    if (editing()) setText(box, basicValue(wizard.earlierMenu, line));
+}
+
+// Its answers for the item, when it had that many items.
+void showEarlierItem(int item) {
+    if (editing() && itemLine(item, HotkeySlot) < static_cast<int>(wizard.earlierMenu.size()))
+        showItem(wizard.earlierMenu, item);
+}
+
+// Its font: chosen in the list when listed, else typed.
+void showEarlierFont(const LineList& shown) {
+    if (!editing()) return;
+    const Text font = basicValue(wizard.earlierMenu, fontNameLine);
+    const auto listed = std::find(shown.begin(), shown.end(), font);
+    if (listed != shown.end())
+        setListSelection(fontCombo, static_cast<int>(listed - shown.begin()));
+    else
+        setText(fontCombo, font);
+    setFontName(fontPreviewLabel, font);
+}
+
+LineList fillFontList() {
     // Emptied first, so that coming to this step again lists no name twice.
     clearList(fontCombo);
     const LineList entries = fontListEntries(fontFamilies());
@@ -60,6 +98,7 @@ void fillFontList() {
         addListEntry(fontCombo, entries[k]);
         if (sameText(entries[k], songTypeface)) setListSelection(fontCombo, static_cast<int>(k));
     }
+    return entries;
 }
 
 void welcomeToTargetFolder() {
@@ -75,7 +114,7 @@ void welcomeToTargetFolder() {
 void targetFolderToIconChoice() {
     enter(WizardStep::IconChoice);
     acceptOutputFolder();
-    rememberEarlierPackage();
+    takeEarlierMenu(rememberEarlierPackage());
     // The skeleton starts the package over, and with it what is reported.
     wizard.unwrittenFile = writePackageSkeleton(wizard.outputFolder);
     empty({mainEdit});
@@ -87,13 +126,18 @@ void targetFolderToIconChoice() {
 
 void iconChoiceToWindowSize() {
     enter(WizardStep::WindowSize);
-    noteUnwritten(writePackageIcon(wizard.outputFolder, text(mainEdit)));
+    // An edited menu keeps its icon unless another is chosen.
+    const Text iconPath = joinText(wizard.outputFolder, iconSuffix);
+    if (!(editing() && text(mainEdit).empty() && fileExists(iconPath)))
+        noteUnwritten(writePackageIcon(wizard.outputFolder, text(mainEdit)));
     hide({browseButton});
     show({timesLabel, secondEdit});
     showPrompt(WizardStep::WindowSize);
     empty({mainEdit, secondEdit});
     setWidth(mainEdit, 80);
     setInputModes({mainEdit, secondEdit}, InputMode::Integer);
+    showEarlierAnswer(mainEdit, widthLine);
+    showEarlierAnswer(secondEdit, heightLine);
 }
 
 void windowSizeToMenuTitle() {
@@ -106,6 +150,7 @@ void windowSizeToMenuTitle() {
     setWidth(mainEdit, 256);
     hide({timesLabel, secondEdit});
     setInputMode(mainEdit, InputMode::Normal);
+    showEarlierAnswer(mainEdit, titleLine);
 }
 
 void menuTitleToMenuAuthor() {
@@ -114,6 +159,7 @@ void menuTitleToMenuAuthor() {
     appendSettings({basicLine(titleLine, text(mainEdit))});
     showPrompt(WizardStep::MenuAuthor);
     empty({mainEdit});
+    showEarlierAnswer(mainEdit, authorLine);
 }
 
 void menuAuthorToMenuFont() {
@@ -124,8 +170,9 @@ void menuAuthorToMenuFont() {
     empty({mainEdit});
     hide({mainEdit});
     show({fontCombo, fontPreviewLabel});
-    fillFontList();
+    const LineList fonts = fillFontList();
     setFontName(fontPreviewLabel, songTypeface);
+    showEarlierFont(fonts);
 }
 
 void menuFontToMenuFontSize() {
@@ -136,6 +183,7 @@ void menuFontToMenuFontSize() {
     hide({fontCombo, fontPreviewLabel});
     show({mainEdit});
     setInputMode(mainEdit, InputMode::Integer);
+    showEarlierAnswer(mainEdit, fontSizeLine);
 }
 
 void menuFontSizeToItemCount() {
@@ -144,6 +192,7 @@ void menuFontSizeToItemCount() {
     appendSettings({basicLine(fontSizeLine, text(mainEdit))});
     showPrompt(WizardStep::ItemCount);
     empty({mainEdit});
+    showEarlierAnswer(mainEdit, itemCountLine);
 }
 
 void itemCountToItemEntry() {
@@ -160,6 +209,7 @@ void itemCountToItemEntry() {
     setTop(browseButton, 64);
     setInputModes({mainEdit, secondEdit}, InputMode::Normal);
     show({secondEdit, hotkeyEdit, titleCaption, pathCaption, hotkeyCaption, browseButton});
+    showEarlierItem(1);
 }
 
 void enterFinished() {
@@ -193,6 +243,7 @@ void storeItem() {
                     joinText(itemKey(item, PathSlot), text(secondEdit)),
                     joinText(itemKey(item, HotkeySlot), text(hotkeyEdit))});
     empty({mainEdit, secondEdit, hotkeyEdit});
+    if (wizard.currentStep == WizardStep::ItemEntry) showEarlierItem(wizard.currentItem);
 }
 
 }  // namespace
@@ -211,4 +262,5 @@ void onNextClicked() {
         case WizardStep::ItemEntry: storeItem(); break;
         case WizardStep::Finished: shellOpen(joinText(wizard.outputFolder, playerSuffix)); break;
     }
+    focusFirstAnswer(wizard.currentStep);
 }

@@ -22,6 +22,15 @@ void place(platform::ControlId control, int left, int top, int width) {
     platform::setWidth(control, width);
 }
 
+void focusFirstAnswer(WizardStep step) {
+    switch (step) {
+        case WizardStep::Welcome:
+        case WizardStep::Finished: platform::setFocus(nextButton); break;
+        case WizardStep::MenuFont: platform::setFocus(fontCombo); break;
+        default: platform::setFocus(mainEdit); break;
+    }
+}
+
 void setInputModes(Controls edits, platform::InputMode mode) {
     for (platform::ControlId edit : edits) platform::setInputMode(edit, mode);
 }

@@ -14,3 +14,6 @@ void hide(Controls controls);
 void empty(Controls controls);
 void place(platform::ControlId control, int left, int top, int width);
 void setInputModes(Controls edits, platform::InputMode mode);
+// The keyboard focus to the step's first answer box, its text selected; to
+// the next button where the step asks nothing.
+void focusFirstAnswer(WizardStep step);

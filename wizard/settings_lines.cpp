@@ -15,6 +15,16 @@ void appendSettings(const LineList& lines) {
 
 LineList readSettings() { return readAllLines(settingsPath(), OpenFor::ReadingAndWriting); }
 
+Text itemValue(const LineList& lines, int item, ItemSlot slot) {
+    return lineValue(lines, itemLine(item, slot), textLength(itemKey(item, slot)));
+}
+
+void showItem(const LineList& lines, int item) {
+    platform::setText(mainEdit, itemValue(lines, item, TitleSlot));
+    platform::setText(secondEdit, joinText(wizard.outputFolder, itemValue(lines, item, PathSlot)));
+    platform::setText(hotkeyEdit, itemValue(lines, item, HotkeySlot));
+}
+
 void dropLastLines(const LineList& lines, int count, int firstLine) {
     // A missing file stays missing: going back writes no package file anew.
     if (!fileExists(settingsPath())) return;

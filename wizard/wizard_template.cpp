@@ -33,13 +33,15 @@ const ControlSpec controls[] = {
     control(titleCaption, ControlKind::Label, 16, 32, 32, 24, "标题", false, false),
     control(pathCaption, ControlKind::Label, 16, 64, 32, 24, "路径", false, false),
     control(hotkeyCaption, ControlKind::Label, 16, 96, 32, 24, "热键", false, false),
-    control(hotkeyEdit, ControlKind::KeyEdit, 48, 96, 216, 24, "", false, true),
+    // Tab goes down the screen: the browse button beside the path box comes
+    // before the hotkey box below them.
     control(browseButton, ControlKind::Button, 208, 48, 56, 24, "浏览…", false, true),
+    control(hotkeyEdit, ControlKind::KeyEdit, 48, 96, 216, 24, "", false, true),
+    // Finished only: right of the closing text's last lines, clear of the link's text.
+    control(imageButton, ControlKind::Button, 184, 52, 80, 24, "制作映像", false, true),
     control(backButton, ControlKind::Button, 24, 128, 64, 32, "上一步", false, true),
     control(nextButton, ControlKind::Button, 104, 128, 64, 32, "确定", true, true),
     control(cancelButton, ControlKind::Button, 184, 128, 64, 32, "取消", true, true),
-    // Finished only: right of the closing text's last lines, clear of the link's text.
-    control(imageButton, ControlKind::Button, 184, 52, 80, 24, "制作映像", false, true),
 };
 
 void onButtonClicked(platform::ControlId button) {
@@ -69,7 +71,7 @@ void onListSelected(platform::ControlId list) {
 }  // namespace
 
 const platform::WindowSpec wizardWindow = {"VYR光盘自动播放菜单创建向导", 280, 200, true, 0, controls,
-                                           sizeof controls / sizeof controls[0]};
+                                           sizeof controls / sizeof controls[0], nextButton};
 
 const platform::WindowEvents wizardEvents = {onWindowCreated, onWindowDestroying, onButtonClicked, onKeyPressedIn,
                                              onKeyReleased,   onMousePressed,     onListSelected};

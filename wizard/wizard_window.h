@@ -55,6 +55,9 @@ struct WizardState {
     Text madeFolder;     // the output folder the wizard made itself
     std::vector<EarlierPackage> earlierPackages;  // each accepted folder as it was before
     std::bitset<256> keysPressedInHotkeyBox;      // by key code, until released
+    // The settings of a menu found in the output folder, which the steps
+    // show as their answers; empty when there is none the player would take.
+    LineList earlierMenu;
 };
 extern WizardState wizard;
 

@@ -16,6 +16,7 @@ namespace platform::fake {
 struct Control {
     ControlSpec design;
     Text text;
+    bool textSelected;  // whole, as setFocus selects it; setting the text ends it
     bool visible;
     int left, top, width, height;
     InputMode inputMode;
@@ -72,6 +73,8 @@ struct Desktop {
 void reset();
 Desktop& desktop();
 Control& control(ControlId id);
+// The control that has the keyboard focus; theWindow when none has.
+ControlId focus();
 
 // What a user does, delivered as the window's event loop delivers it: the
 // backend's own part first (the key code folded, a chosen list entry put

@@ -13,6 +13,7 @@ struct State {
     std::map<ControlId, Control> controls;
     std::map<ControlId, std::vector<Drawn>> drawings;
     Text fileDialogLastName;
+    ControlId focus = theWindow;
 };
 
 State& state() {
@@ -48,6 +49,8 @@ Control& control(ControlId id) {
     assert(found != state().controls.end() && "no such control");
     return found->second;
 }
+
+ControlId focus() { return state().focus; }
 
 const std::vector<Drawn>& drawings(ControlId board) { return state().drawings[board]; }
 
@@ -107,18 +110,21 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
     const ControlSpec window{theWindow, ControlKind::Label, (desktop().screenWidth - design.width) / 2,
                              (desktop().screenHeight - design.height) / 2, design.width, design.height, design.caption, true,
                              false, {}, 0, Align::Left, false, Pointer::Default, nullptr};
-    current.controls[theWindow] = {window, design.caption, true, window.left, window.top, design.width, design.height,
+    current.controls[theWindow] = {window, design.caption, false, true, window.left, window.top, design.width, design.height,
                                    InputMode::Normal, {}, -1, Text(), 0, {}};
     for (int i = 0; i < design.controlCount; ++i) {
         const ControlSpec& c = design.controls[i];
-        current.controls[c.id] = {c, c.text ? Text(c.text) : Text(), c.shown, c.left, c.top, c.width, c.height,
+        current.controls[c.id] = {c, c.text ? Text(c.text) : Text(), false, c.shown, c.left, c.top, c.width, c.height,
                                   InputMode::Normal, {}, -1, c.font.face ? Text(c.font.face) : Text(), 0, {}};
     }
     if (events.created) fake::deliver(events.created);
     return desktop().exitCode.value_or(0);
 }
 
-void setText(ControlId id, const Text& text) { control(id).text = text; }
+void setText(ControlId id, const Text& text) {
+    control(id).text = text;
+    control(id).textSelected = false;
+}
 Text text(ControlId id) { return control(id).text; }
 void setVisible(ControlId id, bool visible) { control(id).visible = visible; }
 bool visible(ControlId id) { return control(id).visible; }
@@ -135,6 +141,12 @@ int top(ControlId id) { return control(id).top; }
 int width(ControlId id) { return control(id).width; }
 int height(ControlId id) { return control(id).height; }
 void setInputMode(ControlId id, InputMode mode) { control(id).inputMode = mode; }
+
+void setFocus(ControlId id) {
+    state().focus = id;
+    const ControlKind kind = control(id).design.kind;
+    control(id).textSelected = kind == ControlKind::Edit || kind == ControlKind::KeyEdit || kind == ControlKind::ComboBox;
+}
 
 // Emptying the list also empties the edit field, as a real combo box does.
 void clearList(ControlId id) {

@@ -16,10 +16,35 @@ void setInputMode(ControlId id, InputMode mode) {
     if (win32::Control* control = win32::findControl(id)) control->inputMode = mode;
 }
 
-void clearList(ControlId id) { SendMessageW(win32::handleOf(id), CB_RESETCONTENT, 0, 0); }
+void setFocus(ControlId id) {
+    const HWND handle = win32::handleOf(id);
+    SetFocus(handle);
+    const win32::Control* control = win32::findControl(id);
+    if (!control) return;
+    if (control->kind == ControlKind::Edit || control->kind == ControlKind::KeyEdit) SendMessageW(handle, EM_SETSEL, 0, -1);
+    if (control->kind == ControlKind::ComboBox) SendMessageW(handle, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
 
+void clearList(ControlId id) {
+    SendMessageW(win32::handleOf(id), CB_RESETCONTENT, 0, 0);
+    SendMessageW(win32::handleOf(id), CB_SETDROPPEDWIDTH, 0, 0);
+}
+
+// The drop-down list grows to show its longest entry whole, beside its
+// scroll bar.
 void addListEntry(ControlId id, const Text& entry) {
-    SendMessageW(win32::handleOf(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(entry).c_str()));
+    const HWND combo = win32::handleOf(id);
+    const std::wstring wide = toWide(entry);
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    const HDC dc = GetDC(combo);
+    const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(combo, dc);
+    const int margins = 2 * GetSystemMetrics(SM_CXEDGE) + 8;
+    const LRESULT needed = extent.cx + GetSystemMetrics(SM_CXVSCROLL) + margins;
+    if (needed > SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0)) SendMessageW(combo, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
 }
 
 void setListSelection(ControlId id, int index) {

@@ -148,11 +148,44 @@ void focusFirstTabStop() {
         }
 }
 
-// The dialog manager moves the focus by Tab, but takes Esc and Enter for
-// itself; a window without tab stops needs them as key presses.
+namespace {
+
+// The control a key message goes to; a combo box for its edit field.
+const Control* keyTarget(HWND handle) {
+    if (const Control* control = controlOfHandle(handle)) return control;
+    return controlOfHandle(GetParent(handle));
+}
+
+// Enter presses the button that has the focus, elsewhere the default button.
+void pressWithEnter(const Control* focus) {
+    const Window& window = theProgramWindow();
+    const ControlId button = focus && focus->kind == ControlKind::Button ? focus->id : window.defaultButton;
+    const HWND handle = handleOf(button);
+    if (button == theWindow || !IsWindowVisible(handle) || !IsWindowEnabled(handle)) return;
+    if (window.events.buttonClicked) window.events.buttonClicked(button);
+}
+
+}  // namespace
+
+// The dialog manager moves the focus by Tab, and Enter presses a button; a
+// key box takes every other key as a key, Enter and Esc included. A window
+// without tab stops needs all of them as key presses.
 bool takenByDialogManager(MSG& message) {
     const Window& window = theProgramWindow();
-    return window.hasTabStops && window.handle && IsDialogMessageW(window.handle, &message);
+    if (!window.hasTabStops || !window.handle) return false;
+    const bool keyMessage = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+    if (keyMessage && message.wParam != VK_TAB) {
+        const Control* target = keyTarget(message.hwnd);
+        if (target && target->kind == ControlKind::KeyEdit) return false;
+        // An open drop-down list takes Enter to choose its entry.
+        const bool listOpen = target && target->kind == ControlKind::ComboBox &&
+                              SendMessageW(target->handle, CB_GETDROPPEDSTATE, 0, 0);
+        if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && !listOpen) {
+            pressWithEnter(target);
+            return true;
+        }
+    }
+    return IsDialogMessageW(window.handle, &message);
 }
 
 }  // namespace win32

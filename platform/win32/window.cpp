@@ -242,6 +242,7 @@ int runWindow(const WindowSpec& design, const WindowEvents& events) {
     prepareStandardControls(design);
     Window& window = theProgramWindow();
     window.events = events;
+    window.defaultButton = design.defaultButton;
     registerWindowClass(design);
     // A fixed border with the system menu and its close box, nothing else.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;

@@ -37,6 +37,7 @@ struct Window {
     std::vector<Control> controls;
     SetText captionSet;
     bool hasTabStops = false;
+    ControlId defaultButton = theWindow;
     bool systemBackground = true;
     Colour background = 0;
     HBRUSH backgroundBrush = nullptr;

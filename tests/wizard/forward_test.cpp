@@ -39,6 +39,35 @@ TEST_F(WizardTest, EveryStepShowsItsScreenAndPromptGoingForward) {
     }
 }
 
+// Forward and back, each screen has its first answer box focused with the
+// text in it selected, so that typing replaces it; Welcome and Finished
+// focus the next button.
+TEST_F(WizardTest, EachStepFocusesItsFirstAnswerWithItsTextSelected) {
+    const auto focusOf = [](WizardStep step) {
+        switch (step) {
+            case WizardStep::Welcome:
+            case WizardStep::Finished: return platform::ControlId{nextButton};
+            case WizardStep::MenuFont: return platform::ControlId{fontCombo};
+            default: return platform::ControlId{mainEdit};
+        }
+    };
+    const auto expectFocus = [&](const char* way) {
+        const platform::ControlId focus = platform::fake::focus();
+        EXPECT_EQ(focus, focusOf(wizard.currentStep)) << way << " at step " << static_cast<int>(wizard.currentStep);
+        if (focus != nextButton)
+            EXPECT_TRUE(control(focus).textSelected) << way << " at step " << static_cast<int>(wizard.currentStep);
+    };
+    while (wizard.currentStep != WizardStep::Finished) {
+        if (wizard.currentStep == WizardStep::ItemCount) type(mainEdit, "2");
+        next();
+        expectFocus("forward");
+    }
+    while (wizard.currentStep != WizardStep::Welcome) {
+        back();
+        expectFocus("back");
+    }
+}
+
 TEST_F(WizardTest, ARunWithEveryDefaultWritesTheWholePackageBesideTheWizard) {
     runWithDefaults();
     EXPECT_TRUE(box.isFolder("VYRrunCD"));

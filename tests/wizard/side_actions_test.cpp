@@ -121,6 +121,8 @@ TEST_F(WizardTest, OnlyAKeyPressedAndReleasedInTheHotkeyBoxIsRecorded) {
         {"Enter pressed in the box", {{13, hotkeyEdit}}, 13, "\r"},
     };
     for (const auto& c : cases) {
+        // A new menu each time, not the last case's to edit.
+        removePackage(defaultFolder);
         start();
         nextUntil(WizardStep::ItemEntry);
         for (const auto& [key, focus] : c.presses) pressKey(key, focus);
