@@ -35,6 +35,7 @@ PLAYER_EXE=$E2E_BUILD/windows/player/VYRrun.exe
 export VYRDRIVE_EXE=$E2E_BUILD/windows/tools/driver/vyrdrive.exe
 MARKER_EXE=$E2E_BUILD/e2e-wine/marker.exe
 FONT_FAMILIES_EXE=$E2E_BUILD/e2e-wine/font_families.exe
+HOLD_OPEN_EXE=$E2E_BUILD/e2e-wine/hold_open.exe
 SCREEN_READER_EXE=$E2E_BUILD/e2e-wine/screen_reader.exe
 INPUT_CONTEXT_PROBE_EXE=$E2E_BUILD/e2e-wine/input_context_probe.exe
 DISC_DIR=$E2E_WORK/disc
@@ -46,6 +47,12 @@ cases=(
     "case_wizard_typed|wizard: typed answers, Back at several steps, 预览"
     "case_wizard_cancel_at_icon|wizard: 取消 at IconChoice removes the package"
     "case_wizard_cancel_at_item|wizard: 取消 at ItemEntry, after Back from Finished, removes the package"
+    "case_wizard_folder_names_nothing|wizard: a folder answer naming nothing, with its final \\ or a drive letter alone, takes VYRrunCD"
+    "case_wizard_settings_held_open|wizard: a settings file held open without sharing is named on the Finished screen"
+    "case_wizard_cancel_keeps_earlier|wizard: 取消 in a finished menu's folder leaves its four files byte for byte"
+    "case_wizard_path_letter_case|wizard: an entry typed in lower case is stored relative to the folder"
+    "case_wizard_keyboard|wizard: Enter presses Next, each step's box has the focus, Tab into the hotkey box records nothing"
+    "case_wizard_edit_menu|wizard: a finished menu edited, entry 2's title changed, changes that one line"
     "case_menu_entries|menu: entries open by click and hotkey, a missing target is reported, Esc closes"
     "case_settings_missing|menu: no settings file"
     "case_settings_12_lines|menu: a settings file of 12 lines"
@@ -86,6 +93,7 @@ helper() {
 }
 helper "$MARKER_EXE" marker.cpp -municode -mwindows
 helper "$FONT_FAMILIES_EXE" font_families.cpp -municode -lgdi32
+helper "$HOLD_OPEN_EXE" hold_open.cpp -municode -mwindows
 helper "$INPUT_CONTEXT_PROBE_EXE" input_context_probe.cpp
 helper "$SCREEN_READER_EXE" screen_reader.cpp -municode -loleacc -loleaut32 -lole32 -luuid
 # the probe loads the hook from beside itself; --kill-at exports its procedure as plain "probe"

@@ -379,3 +379,238 @@ case_wizard_cancel_at_item() {
     check "取消 at ItemEntry removes the four package files" "" "$(folder_names "$out")"
     check_file "the icon it was copied from stays" "$E2E_ROOT/assets/player.ico" "$icon"
 }
+
+FINISHED_FIRST_LINE="    您已经完成了一个光盘自动播放菜单！"
+
+# next_times N: presses 下一步 N times.
+next_times() {
+    local n
+    for (( n = 0; n < $1; n++ )); do press 下一步; done
+}
+
+# the four package files of a folder are there
+whole_package() { test -f "$1/VYRrun.exe" -a -f "$1/VYRrun.shi" -a -f "$1/autorun.inf" -a -f "$1/VYR.ico"; }
+
+# A folder answer that names nothing, with its final "\", or a drive letter
+# with nothing behind it: the folder beside the wizard is taken, the package
+# there is whole and Finished tells of success.
+case_wizard_folder_names_nothing() {
+    local dir=$1 typed run=0 out
+    for typed in "$(winpath "$dir/missing")\\" 'Q:\'; do
+        run=$((run + 1))
+        out=$dir/run$run/VYRrunCD
+        wizard_start "$dir/run$run"
+        press 确定
+        answer 1 "$typed"
+        press 下一步
+        press 上一步
+        check "$typed: the folder beside the wizard is taken" "$(winpath "$out")" "$(box 1)"
+        next_times 9
+        check "$typed: Finished tells of success" "$FINISHED_FIRST_LINE" "$(prompt | head -n1)"
+        check_that "$typed: the package beside the wizard is whole" whole_package "$out"
+        press 完成
+        check "$typed: 完成 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"
+    done
+    check_that "the folder that names nothing is not made" test ! -e "$dir/missing"
+}
+
+# Another program holds the settings file open without sharing: every step
+# goes on, and Finished names the file in plain words instead of success.
+case_wizard_settings_held_open() {
+    local dir=$1 out=$1/out win
+    mkdir -p "$out"
+    put_header >"$out/VYRrun.shi"
+    win=$(winpath "$out")
+    cp "$HOLD_OPEN_EXE" "$dir/hold_open.exe"
+    wine_run_bg "$dir/hold_open.exe" "$win\\VYRrun.shi" "$(winpath "$dir/held")" >/dev/null
+    local waited=0
+    while [[ ! -f $dir/held ]] && (( waited < 600 )); do sleep 0.1; waited=$((waited + 1)); done
+    need "another program holds the settings file open" test -f "$dir/held"
+    wizard_start "$dir"
+    press 确定
+    answer 1 "$win"
+    next_times 9
+    check "Finished: the buttons read 预览 and 完成" "预览 完成" "$(wizard text id:14) $(wizard text id:15)"
+    check "Finished names the settings file that could not be written" \
+        "    光盘菜单没有写完整！无法写入文件：$win\\VYRrun.shi" "$(prompt | head -n1)"
+    check_that "Finished shows no success text" bash -c '! grep -qF "$1" <<<"$2"' _ "$FINISHED_FIRST_LINE" "$(prompt)"
+    press 完成
+    check "完成 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"
+}
+
+# A finished menu's folder, chosen again, some steps gone through with other
+# answers, then 取消: its four files are as they were, byte for byte.
+case_wizard_cancel_keeps_earlier() {
+    local dir=$1 out=$1/disc win file
+    mkdir -p "$out" "$dir/earlier"
+    cp "$E2E_ROOT/assets/player.ico" "$dir/mine.ico"
+    win=$(winpath "$out")
+    wizard_start "$dir"
+    press 确定
+    answer 1 "$win"
+    press 下一步
+    answer 1 "$(winpath "$dir/mine.ico")"
+    press 下一步
+    press 下一步
+    answer 1 "旧菜单"
+    next_times 6
+    check "the first run finishes" "$FINISHED_FIRST_LINE" "$(prompt | head -n1)"
+    press 完成
+    check "完成 ends the first run" 0 "$(wizard_exit_code)"
+    cp -p "$out"/* "$dir/earlier/"
+
+    wizard_start "$dir"
+    press 确定
+    answer 1 "$win"
+    press 下一步
+    answer 1 ""
+    press 下一步
+    answer 1 1024
+    answer 2 768
+    press 下一步
+    check_that "the second run has written the folder anew" bash -c '! cmp -s "$1" "$2"' _ \
+        "$dir/earlier/VYRrun.shi" "$out/VYRrun.shi"
+    press 取消
+    check "取消 ends the second run with exit code 0" 0 "$(wizard_exit_code)"
+    for file in VYRrun.exe VYRrun.shi autorun.inf VYR.ico; do
+        check_file "取消 leaves the earlier $file byte for byte" "$dir/earlier/$file" "$out/$file"
+    done
+    check "and nothing else there" "VYR.ico VYRrun.exe VYRrun.shi autorun.inf" "$(folder_names "$out")"
+}
+
+# An entry's path typed in lower case, the folder in mixed case: stored
+# relative to the folder.
+case_wizard_path_letter_case() {
+    local dir=$1 out=$1/Disc win
+    mkdir -p "$out"
+    printf '<html></html>\r\n' >"$out/Index.htm"
+    win=$(winpath "$out")
+    wizard_start "$dir"
+    press 确定
+    answer 1 "$win"
+    next_times 5
+    FONT=$(wizard text class:ComboBox)
+    next_times 3
+    answer 2 "$(printf '%s\\index.htm' "$win" | tr 'A-Z' 'a-z')"
+    press 下一步
+    { put_header; put_basic 800 600 "$DEFAULT_TITLE" "VYR软件工作室倾情奉献" "$FONT" 18 1; put_item 1 "" '\index.htm' " "; } \
+        >"$dir/expected.shi"
+    check_file "the path typed in lower case is stored after the folder" "$dir/expected.shi" "$out/VYRrun.shi"
+    press 完成
+    check "完成 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"
+}
+
+# focused CONTROL: whether the wizard's control has the keyboard focus.
+focused() { wizard state "$1" | grep -o 'focused=[01]'; }
+
+# tab: Tab pressed where the focus is and released where it has gone, as a
+# keyboard delivers it.
+tab() {
+    wizard key TAB down
+    wizard key TAB up
+}
+
+# The keyboard alone: Enter presses Next at every step, each step's first
+# box has the focus with its text selected, Tab goes down the screen, and
+# the Tab that enters the hotkey box records nothing; there Enter is a key.
+case_wizard_keyboard() {
+    local dir=$1 out=$1/out
+    mkdir -p "$out"
+    wizard_start "$dir"
+    wizard key RETURN
+    check "Enter at Welcome: TargetFolder" "    请选择您要写入光盘的文件目录，如果留空将使用向导同一目录下的【VYRrunCD】子目录：" "$(prompt)"
+    check "TargetFolder: its box has the focus" focused=1 "$(focused class:Edit#1)"
+    answer 1 "$(winpath "$out")"
+    wizard key RETURN
+    check "Enter at TargetFolder: IconChoice" "    请选择您的光盘图标，图标格式为ICO，如果留空将使用默认图标：" "$(prompt)"
+    wizard key RETURN
+    answer 1 640
+    answer 2 480
+    wizard key RETURN
+    check "Enter at WindowSize: MenuTitle" "    请输入菜单程序的标题，如果留空将默认显示为【VYR光盘自动播放菜单】：" "$(prompt)"
+    press 上一步
+    check "back at WindowSize: the width box has the focus" focused=1 "$(focused class:Edit#1)"
+    wizard type class:Edit#1 7
+    check "back at WindowSize: the width was selected, so typing replaced it" 7 "$(box 1)"
+    wizard key RETURN
+    wizard key RETURN
+    wizard key RETURN
+    check "Enter at MenuAuthor: MenuFont, the font box has the focus" focused=1 "$(focused class:Edit#1)"
+    wizard key RETURN
+    wizard key RETURN
+    wizard key RETURN
+    check "Enter through to ItemEntry" "    请输入第1个菜单的参数：" "$(prompt)"
+    check "ItemEntry: the title box has the focus" focused=1 "$(focused class:Edit#1)"
+    tab
+    check "Tab: the path box" focused=1 "$(focused class:Edit#2)"
+    tab
+    check "Tab: the browse button beside it" focused=1 "$(focused text:浏览…)"
+    tab
+    check "Tab: the hotkey box below" focused=1 "$(focused class:Edit#3)"
+    check "the Tab released in the hotkey box records nothing" "" "$(box 3)"
+    wizard key F5
+    check "a key pressed and released there is recorded" F5 "$(box 3)"
+    wizard key RETURN
+    check "in the hotkey box Enter is a key like any other" $'\r' "$(box 3)"
+    check "and does not move on" "    请输入第1个菜单的参数：" "$(prompt)"
+    press 取消
+    check "取消 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"
+}
+
+# A finished menu edited: its folder chosen again, every step shows the
+# menu's answer, and changing entry 2's title changes that one line.
+case_wizard_edit_menu() {
+    local dir=$1 out=$1/disc win
+    mkdir -p "$out"
+    cp "$MARKER_EXE" "$out/setup.exe"
+    cp "$E2E_ROOT/assets/player.ico" "$dir/mine.ico"
+    win=$(winpath "$out")
+    wizard_start "$dir"
+    press 确定
+    answer 1 "$win"
+    press 下一步
+    answer 1 "$(winpath "$dir/mine.ico")"
+    press 下一步
+    answer 1 1024
+    answer 2 768
+    press 下一步
+    answer 1 "我的光盘"
+    next_times 4
+    answer 1 2
+    press 下一步
+    answer 1 "安装"
+    answer 2 "$win\\setup.exe"
+    hotkey S
+    press 下一步
+    answer 1 "说明"
+    press 下一步
+    press 完成
+    check "the first run ends" 0 "$(wizard_exit_code)"
+    cp "$out/VYRrun.shi" "$dir/earlier.shi"
+
+    wizard_start "$dir"
+    press 确定
+    answer 1 "$win"
+    press 下一步
+    check "IconChoice: the icon box is empty" "" "$(box 1)"
+    press 下一步
+    check "WindowSize: the menu's size" "1024×768" "$(box 1)×$(box 2)"
+    press 下一步
+    check "MenuTitle: the menu's title" "我的光盘" "$(box 1)"
+    next_times 4
+    check "ItemCount: the menu's count" 2 "$(box 1)"
+    press 下一步
+    check "item 1: its title, path and hotkey" "安装|$win\\setup.exe|S" "$(box 1)|$(box 2)|$(box 3)"
+    press 下一步
+    check "item 2: its title" "说明" "$(box 1)"
+    answer 1 "阅读说明"
+    press 下一步
+    check "Finished" "$FINISHED_FIRST_LINE" "$(prompt | head -n1)"
+    LC_ALL=C sed "s/^$(printf '菜单2标题=说明' | iconv -f UTF-8 -t GBK)\r\$/$(printf '菜单2标题=阅读说明' | iconv -f UTF-8 -t GBK)\r/" \
+        "$dir/earlier.shi" >"$dir/expected.shi"
+    check_that "the expected file differs from the earlier one" bash -c '! cmp -s "$1" "$2"' _ "$dir/earlier.shi" "$dir/expected.shi"
+    check_file "the settings file differs in entry 2's title line alone" "$dir/expected.shi" "$out/VYRrun.shi"
+    check_file "the icon chosen the first time stays" "$dir/mine.ico" "$out/VYR.ico"
+    press 完成
+    check "完成 ends the wizard with exit code 0" 0 "$(wizard_exit_code)"
+}
