@@ -50,7 +50,7 @@ measure_menu() {
     need_window "缩放测试菜单" "$dir" "the menu opens"
     read -r bx by bw bh <<<"$(vyrdrive rect "缩放测试菜单" id:3)"
     echo "board $bx $by $bw $bh" >"$out"
-    settled_crop "$screen" "$((bx + bw))x$((by + bh))+0+0" || true
+    settled "$screen" "$((bx + bw))x$((by + bh))+0+0" "the menu at $DPI DPI"
     for name in title:1:'rgb(255,255,0)':20% author:2:'rgb(255,0,0)':20% address:4:'rgb(255,0,0)':20%; do
         IFS=: read -r name id colour fuzz <<<"$name"
         read -r x y w h <<<"$(vyrdrive rect "缩放测试菜单" "id:$id")"
@@ -64,7 +64,15 @@ measure_menu() {
         'rgb(255,255,196)' 12%) $((right - left)) $((bottom - top))" >>"$out"
     [[ -z ${E2E_SHOTS:-} ]] || shot "$3" "缩放测试菜单"
     vyrdrive close "缩放测试菜单" >/dev/null
-    program_exit_code "$PLAYER_JOB" >/dev/null
+    check "the menu at $DPI DPI closes with exit code 0" 0 "$(program_exit_code "$PLAYER_JOB")"
+}
+
+# settled FILE GEOMETRY WHAT: the screenshot part of WHAT once its picture
+# has stopped changing; a FAIL naming WHAT when it never does.
+settled() {
+    settled_crop "$1" "$2" && return 0
+    printf '  FAIL  the screen settles showing %s\n' "$3"
+    case_failures=$((case_failures + 1))
 }
 
 # value FILE NAME: the numbers of NAME's line.
@@ -107,22 +115,26 @@ case_scale_menu_and_wizard() {
         scale_menu_file >"$dir/VYRrun.shi"
         cp "$PLAYER_EXE" "$dir/"
         (
-            # A harness of its own beside the suite's: its display, prefix and server.
+            # A harness of its own beside the suite's: its display, prefix and
+            # server. Its failures are counted here and reported by its status.
+            case_failures=0
             WINE_HARNESS_DIR=
             WINE_HARNESS_SCREEN=2048x1536x24 wine_harness_start "$E2E_BUILD/e2e-wine-$DPI"
             trap wine_harness_stop EXIT
             grep -qs '"LogPixels"=dword:' "$WINEPREFIX/user.reg" ||
                 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$DPI" /f >/dev/null 2>&1
-            timeout 120 wine "$VYRDRIVE_EXE" windows >/dev/null 2>&1 || true
+            timeout 120 wine "$VYRDRIVE_EXE" windows >/dev/null 2>&1 ||
+                { printf '  FAIL  the Wine desktop at %s DPI answers within 120 s\n' "$DPI"; exit 1; }
             measure_menu "$dir" "$atDpi" "player-menu-${DPI}dpi"
             wizard_start "$dir/wizard" >/dev/null
             echo "next $(wizard rect text:确定)" >>"$atDpi"
             echo "cancel $(wizard rect text:取消)" >>"$atDpi"
             read -r x y w h <<<"$(wizard rect text:点此进入VYR软件工作室)"
-            settled_crop "$dir/wizard.png" "$((x + w))x$((y + h))+0+0" || true
+            settled "$dir/wizard.png" "$((x + w))x$((y + h))+0+0" "the wizard at $DPI DPI"
             echo "link-text $(ink "$dir/wizard.png" "${w}x${h}+$x+$y" black 30%) $w $h" >>"$atDpi"
             wizard close >/dev/null
-        ) || true
+            exit $((case_failures > 0))
+        ) || { printf '  FAIL  the programs at %s DPI, as said above\n' "$DPI"; case_failures=$((case_failures + 1)); }
         for name in board title author address; do
             read -r x96 y96 w96 h96 <<<"$(value "$at96" "$name")"
             read -r x y w h <<<"$(value "$atDpi" "$name")"
