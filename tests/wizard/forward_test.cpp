@@ -81,27 +81,7 @@ TEST_F(WizardTest, TypedAnswersAreWrittenAsTyped) {
     box.makeFolder("out");
     box.put("out\\setup.exe", "MZ");
     box.put("disc.ico", "not an icon at all");
-    nextUntil(WizardStep::TargetFolder);
-    type(mainEdit, "C:\\sandbox\\out");
-    next();
-    type(mainEdit, "C:\\sandbox\\disc.ico");
-    next();
-    type(mainEdit, "1024");
-    type(secondEdit, "768");
-    next();
-    type(mainEdit, "  我的 光盘 ");
-    next();
-    type(mainEdit, "作者甲");
-    next();
-    chooseFont("黑体");
-    next();
-    type(mainEdit, "24");
-    next();
-    type(mainEdit, "2");
-    next();
-    type(mainEdit, "安装");
-    type(secondEdit, "C:\\sandbox\\out\\setup.exe");
-    hotkey('S');
+    typeAnswersThroughItem1("out", "disc.ico");
     next();
     next();  // item 2 left blank
     EXPECT_EQ(wizard.currentStep, WizardStep::Finished);

@@ -90,6 +90,32 @@ protected:
         for (int presses = 0; wizard.currentStep != step && presses < 1000; ++presses) back();
         ASSERT_EQ(wizard.currentStep, step);
     }
+    // A run with every box typed, from TargetFolder (the sandbox's FOLDER) to
+    // item 1 of 2 (安装, FOLDER's setup.exe, hotkey S), its Next not pressed.
+    static void typeAnswersThroughItem1(const Text& folder, const Text& icon) {
+        const Text output = joinText(Text("C:\\sandbox\\"), folder);
+        nextUntil(WizardStep::TargetFolder);
+        type(mainEdit, output);
+        next();
+        type(mainEdit, joinText(Text("C:\\sandbox\\"), icon));
+        next();
+        type(mainEdit, "1024");
+        type(secondEdit, "768");
+        next();
+        type(mainEdit, "  我的 光盘 ");
+        next();
+        type(mainEdit, "作者甲");
+        next();
+        chooseFont("黑体");
+        next();
+        type(mainEdit, "24");
+        next();
+        type(mainEdit, "2");
+        next();
+        type(mainEdit, "安装");
+        type(secondEdit, joinText(output, Text("\\setup.exe")));
+        hotkey('S');
+    }
     // Through every step to the end with one item, everything left blank.
     static void runWithDefaults() { nextUntil(WizardStep::Finished); }
 
